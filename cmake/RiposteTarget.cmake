@@ -1,0 +1,44 @@
+# Shared settings of every Riposte target.
+#
+# riposte_library(NAME <short> DEPENDS <targets...>) makes the static library riposte_<short>
+# from every source below the calling folder, with the alias riposte::<short>. Includes are
+# written from src/, so that `#include "melee/stance/melee_stance.h"` reads the same everywhere.
+
+function(riposte_compile_options target)
+  # Floating-point contraction changes results between compilers; the simulation must not.
+  target_compile_options(${target} PRIVATE -ffp-contract=off -Wall -Wextra -Wpedantic -Wshadow
+                                           -Wconversion -Wno-sign-conversion)
+  if(RIPOSTE_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+function(riposte_library short)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  set(target riposte_${short})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  add_library(${target} STATIC ${sources} ${headers})
+  add_library(riposte::${short} ALIAS ${target})
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${short})
+  target_include_directories(${target} PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
+    $<INSTALL_INTERFACE:include>)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+  riposte_compile_options(${target})
+  set_property(GLOBAL APPEND PROPERTY RIPOSTE_LIBRARIES ${target})
+endfunction()
+
+# riposte_test(<short> [DEPENDS ...]) makes the GoogleTest executable <short>_tests from every
+# source below the calling folder, linked with riposte::<short> and the shared test support.
+function(riposte_test short)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  set(target ${short}_tests)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE riposte::${short} riposte_test_support ${ARG_DEPENDS}
+                                          GTest::gtest GTest::gmock GTest::gtest_main)
+  riposte_compile_options(${target})
+  include(GoogleTest)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+endfunction()
