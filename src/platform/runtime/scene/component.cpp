@@ -1,0 +1,20 @@
+#include "platform/runtime/scene/component.h"
+
+#include "platform/runtime/scene/scene_object.h"
+#include "platform/runtime/world/world.h"
+
+namespace riposte::runtime {
+
+Transform& Component::GetTransform() const { return m_Owner->GetTransform(); }
+
+bool Component::IsActiveAndEnabled() const {
+    return m_Enabled && !IsDestroyed() && m_Owner->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled == m_Enabled) return;
+    m_Enabled = enabled;
+    GetWorld().RefreshComponent(*this);
+}
+
+}  // namespace riposte::runtime

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/runtime/scene/world_object.h"
+
+namespace riposte::runtime {
+
+class SceneObject;
+class Transform;
+
+// Base of every behaviour attached to a scene object. The World calls the hooks:
+// - Awake: once, when the component is added to an active object, or when its object first
+//   becomes active in the hierarchy.
+// - OnEnable / OnDisable: whenever the component becomes (or stops being) active and enabled;
+//   OnEnable right after Awake when enabled.
+// - Start: once, at the start of the first frame in which it is active and enabled, before any
+//   of its updates (a component added during Update starts on the next frame).
+// - FixedUpdate: once per fixed step; Update: once per frame; LateUpdate: once per frame after
+//   every Update and the tasks resumed in that frame. Only started components get them.
+// - OnDestroy: once, when it or its object is destroyed (after OnDisable), if it was awoken.
+class Component : public WorldObject {
+public:
+    SceneObject& GetSceneObject() const { return *m_Owner; }
+    Transform& GetTransform() const;
+
+    bool IsEnabled() const { return m_Enabled; }
+    // Enabling or disabling runs OnEnable / OnDisable when the object is active in the hierarchy.
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and not destroyed.
+    bool IsActiveAndEnabled() const;
+    bool HasStarted() const { return m_Started; }
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class World;
+    friend class SceneObject;
+
+    SceneObject* m_Owner = nullptr;
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_Started = false;
+    // True between an OnEnable and its OnDisable.
+    bool m_Live = false;
+};
+
+}  // namespace riposte::runtime

@@ -1,0 +1,207 @@
+#include "platform/runtime/world/world.h"
+
+#include <algorithm>
+
+#include "platform/runtime/core/errors.h"
+
+namespace riposte::runtime {
+
+World::World() = default;
+
+World::~World() {
+    for (std::size_t i = 0; i < m_Objects.size(); ++i) {
+        SceneObject& object = *m_Objects[i];
+        if (!object.IsDestroyed() && object.GetTransform().GetParent() == nullptr) Destroy(object);
+    }
+}
+
+void World::Register(WorldObject& object) {
+    object.m_World = this;
+    object.m_Registry = &m_Registry;
+    object.m_Handle = m_Registry.Add(&object);
+    object.m_InstanceId = m_NextInstanceId++;
+}
+
+SceneObject& World::CreateObject(std::string name, Transform* parent) {
+    if (parent != nullptr && parent->GetSceneObject().IsDestroyed()) {
+        throw ArgumentError("World::CreateObject: the parent is destroyed");
+    }
+    auto created = std::make_unique<SceneObject>(std::move(name));
+    SceneObject& object = *created;
+    Register(object);
+    m_Objects.push_back(std::move(created));
+    if (parent != nullptr) {
+        object.GetTransform().SetParent(parent, false);
+    } else {
+        object.m_ActiveInHierarchy = true;
+    }
+    return object;
+}
+
+void World::RegisterComponent(Component& component) {
+    Register(component);
+    m_Components.push_back(&component);
+    m_PendingStart.push_back(&component);
+    if (component.m_Owner->ActiveInHierarchy()) ActivateComponent(component);
+}
+
+void World::ActivateComponent(Component& component) {
+    if (!component.m_Awoken) {
+        component.m_Awoken = true;
+        component.Awake();
+    }
+    if (component.m_Enabled && !component.m_Live && !component.IsDestroyed() &&
+        component.m_Owner->ActiveInHierarchy()) {
+        component.m_Live = true;
+        component.OnEnable();
+    }
+}
+
+void World::DeactivateComponent(Component& component) {
+    if (!component.m_Live) return;
+    component.m_Live = false;
+    component.OnDisable();
+}
+
+void World::RefreshComponent(Component& component) {
+    if (component.IsDestroyed() || !component.m_Owner->ActiveInHierarchy()) return;
+    if (component.m_Enabled) {
+        ActivateComponent(component);
+    } else {
+        DeactivateComponent(component);
+    }
+}
+
+void World::RefreshActivation(SceneObject& object) {
+    if (object.IsDestroyed()) return;
+    const Transform* parent = object.GetTransform().GetParent();
+    UpdateActivation(object, parent == nullptr || parent->GetSceneObject().ActiveInHierarchy());
+}
+
+// Parents change state before their children. Hooks may change the hierarchy, so children are
+// walked by index and every step re-checks what it reads.
+void World::UpdateActivation(SceneObject& object, bool parentActive) {
+    const bool active = parentActive && object.m_ActiveSelf && !object.IsDestroyed();
+    if (active == object.m_ActiveInHierarchy) return;
+    object.m_ActiveInHierarchy = active;
+    auto& components = object.m_Components;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& component = *components[i];
+        if (component.IsDestroyed()) continue;
+        if (active) {
+            ActivateComponent(component);
+        } else {
+            DeactivateComponent(component);
+        }
+    }
+    const auto& children = object.GetTransform().Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        UpdateActivation(children[i]->GetSceneObject(), object.m_ActiveInHierarchy);
+    }
+}
+
+void World::Destroy(SceneObject& object) {
+    if (object.IsDestroyed()) return;
+    object.GetTransform().Detach();
+    MarkDestroyed(object);
+}
+
+void World::MarkDestroyed(SceneObject& object) {
+    auto& components = object.m_Components;
+    for (std::size_t i = 0; i < components.size(); ++i) MarkDestroyed(*components[i]);
+    object.m_Destroyed = true;
+    object.m_ActiveInHierarchy = false;
+    m_Registry.Remove(object.m_Handle);
+    ++m_DestroyedObjectCount;
+    const auto& children = object.GetTransform().Children();
+    for (std::size_t i = 0; i < children.size(); ++i) MarkDestroyed(children[i]->GetSceneObject());
+}
+
+void World::Destroy(Component& component) { MarkDestroyed(component); }
+
+void World::MarkDestroyed(Component& component) {
+    if (component.IsDestroyed()) return;
+    DeactivateComponent(component);
+    component.m_Destroyed = true;
+    m_Registry.Remove(component.m_Handle);
+    m_DestroyedComponents.push_back(&component);
+    if (component.m_Awoken) component.OnDestroy();
+}
+
+void World::Step(float seconds) {
+    m_Time.BeginFrame(seconds);
+    StartPending();
+
+    m_FixedAccumulator += m_Time.DeltaTime();
+    const double fixedStep = m_Time.FixedDeltaTime();
+    if (m_FixedAccumulator >= fixedStep) {
+        m_Time.EnterFixedStep();
+        while (m_FixedAccumulator >= fixedStep) {
+            ForEachStarted([](Component& c) { c.FixedUpdate(); });
+            m_FixedAccumulator -= fixedStep;
+        }
+        m_Time.LeaveFixedStep();
+    }
+
+    ForEachStarted([](Component& c) { c.Update(); });
+    ForEachStarted([](Component& c) { c.LateUpdate(); });
+    FreeDestroyed();
+}
+
+// Components added while this runs (for instance in another's Start) start in the same pass.
+void World::StartPending() {
+    for (std::size_t i = 0; i < m_PendingStart.size(); ++i) {
+        Component& component = *m_PendingStart[i];
+        if (component.IsDestroyed() || !component.IsActiveAndEnabled()) continue;
+        component.m_Started = true;
+        component.Start();
+    }
+    std::erase_if(m_PendingStart, [](const Component* c) { return c->m_Started || c->IsDestroyed(); });
+}
+
+// Components added during the pass are not visited: they have not started.
+template <class Hook>
+void World::ForEachStarted(Hook hook) {
+    const std::size_t count = m_Components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *m_Components[i];
+        if (component.m_Started && component.IsActiveAndEnabled()) hook(component);
+    }
+}
+
+void World::FreeDestroyed() {
+    if (m_DestroyedComponents.empty() && m_DestroyedObjectCount == 0) return;
+    const auto destroyed = [](const Component* c) { return c->IsDestroyed(); };
+    std::erase_if(m_Components, destroyed);
+    std::erase_if(m_PendingStart, destroyed);
+    for (Component* component : m_DestroyedComponents) {
+        SceneObject& owner = *component->m_Owner;
+        if (owner.IsDestroyed()) continue;  // freed with its object below
+        std::erase_if(owner.m_Components, [&](const auto& c) { return c.get() == component; });
+    }
+    m_DestroyedComponents.clear();
+    if (m_DestroyedObjectCount > 0) {
+        std::erase_if(m_Objects, [](const auto& object) { return object->IsDestroyed(); });
+        m_DestroyedObjectCount = 0;
+    }
+}
+
+SceneObject* World::FindRoot(std::string_view name) const {
+    for (const auto& object : m_Objects) {
+        if (!object->IsDestroyed() && object->GetTransform().GetParent() == nullptr &&
+            object->GetName() == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+void World::GetRootObjects(std::vector<SceneObject*>& out) const {
+    for (const auto& object : m_Objects) {
+        if (!object->IsDestroyed() && object->GetTransform().GetParent() == nullptr) {
+            out.push_back(object.get());
+        }
+    }
+}
+
+}  // namespace riposte::runtime

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/core/log.h"
+#include "platform/runtime/core/time.h"
+#include "platform/runtime/scene/object_registry.h"
+#include "platform/runtime/scene/scene_object.h"
+
+namespace riposte::runtime {
+
+// One simulation: its scene objects and components, clocks, log and services. Nothing is
+// shared between Worlds. Step(seconds) runs one frame in this order:
+//   1. clocks advance; 2. Start of components that have not started; 3. fixed steps for the
+//   accumulated game time (FixedUpdate); 4. Update; 5. tasks waiting for this frame resume;
+//   6. LateUpdate; 7. end of frame: objects destroyed during the frame are freed.
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    // Destroys every object (OnDisable and OnDestroy run) before freeing it.
+    ~World();
+
+    // A new active object, a root or under `parent`. Valid until destroyed; see Ref<T>.
+    SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // Marks the object, its descendants and their components destroyed at once (OnDisable and
+    // OnDestroy run now; every Ref reads none); the memory is freed at the end of the frame.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+
+    // Runs one frame of `seconds` unscaled time (see the class comment for the order).
+    void Step(float seconds);
+
+    // The first live root object with this name, or nullptr.
+    SceneObject* FindRoot(std::string_view name) const;
+    // Every live root object, in creation order.
+    void GetRootObjects(std::vector<SceneObject*>& out) const;
+
+    Time& GetTime() { return m_Time; }
+    const Time& GetTime() const { return m_Time; }
+    Log& GetLog() { return m_Log; }
+    const ObjectRegistry& GetRegistry() const { return m_Registry; }
+
+    // Called by SceneObject, Transform and Component when their state changes.
+    void RegisterComponent(Component& component);
+    void RefreshActivation(SceneObject& object);
+    void RefreshComponent(Component& component);
+
+private:
+    void Register(WorldObject& object);
+    void UpdateActivation(SceneObject& object, bool parentActive);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    void MarkDestroyed(SceneObject& object);
+    void MarkDestroyed(Component& component);
+    void StartPending();
+    template <class Hook>
+    void ForEachStarted(Hook hook);
+    void FreeDestroyed();
+
+    Time m_Time;
+    Log m_Log;
+    ObjectRegistry m_Registry;
+    std::int64_t m_NextInstanceId = 1;
+    double m_FixedAccumulator = 0.0;
+
+    std::vector<std::unique_ptr<SceneObject>> m_Objects;
+    // Every component in the order added; destroyed ones leave at the end of the frame.
+    std::vector<Component*> m_Components;
+    std::vector<Component*> m_PendingStart;
+    std::size_t m_DestroyedObjectCount = 0;
+    std::vector<Component*> m_DestroyedComponents;
+};
+
+}  // namespace riposte::runtime

@@ -1,2 +1,0 @@
-#pragma once
-// Shared fixtures for the test executables.
