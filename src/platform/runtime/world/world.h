@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/app/application_settings.h"
 #include "platform/runtime/core/log.h"
 #include "platform/runtime/core/time.h"
+#include "platform/runtime/resources/resource_store.h"
 #include "platform/runtime/scene/object_registry.h"
 #include "platform/runtime/scene/scene_object.h"
 
@@ -45,6 +47,8 @@ public:
     const Time& GetTime() const { return m_Time; }
     Log& GetLog() { return m_Log; }
     const ObjectRegistry& GetRegistry() const { return m_Registry; }
+    ApplicationSettings& Application() { return m_Application; }
+    ResourceStore& Resources() { return m_Resources; }
 
     // Called by SceneObject, Transform and Component when their state changes.
     void RegisterComponent(Component& component);
@@ -66,6 +70,8 @@ private:
     Time m_Time;
     Log m_Log;
     ObjectRegistry m_Registry;
+    ApplicationSettings m_Application;
+    ResourceStore m_Resources;
     std::int64_t m_NextInstanceId = 1;
     double m_FixedAccumulator = 0.0;
 
