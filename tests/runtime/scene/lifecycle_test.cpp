@@ -25,8 +25,8 @@ protected:
     // Long fixed steps keep FixedUpdate out of the journals of short frames.
     LifecycleTest() { world.GetTime().SetFixedDeltaTime(1.0f); }
 
+    Journal journal;  // outlives the world, whose teardown still records
     World world;
-    Journal journal;
 };
 
 TEST_F(LifecycleTest, AwakeAndEnableAtOnceStartBeforeTheFirstUpdate) {
