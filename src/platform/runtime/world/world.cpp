@@ -6,7 +6,7 @@
 
 namespace riposte::runtime {
 
-World::World() = default;
+World::World(std::uint64_t seed) : m_Random(seed) {}
 
 World::~World() {
     for (std::size_t i = 0; i < m_Objects.size(); ++i) {

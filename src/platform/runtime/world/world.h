@@ -9,6 +9,7 @@
 #include "platform/runtime/app/application_settings.h"
 #include "platform/runtime/core/log.h"
 #include "platform/runtime/core/time.h"
+#include "platform/runtime/math/random.h"
 #include "platform/runtime/resources/resource_store.h"
 #include "platform/runtime/scene/object_registry.h"
 #include "platform/runtime/scene/scene_object.h"
@@ -22,7 +23,10 @@ namespace riposte::runtime {
 //   6. LateUpdate; 7. end of frame: objects destroyed during the frame are freed.
 class World {
 public:
-    World();
+    static constexpr std::uint64_t DEFAULT_SEED = 0;
+
+    // Same seed and same inputs, same run: all randomness of a World comes from GetRandom().
+    explicit World(std::uint64_t seed = DEFAULT_SEED);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
     // Destroys every object (OnDisable and OnDestroy run) before freeing it.
@@ -46,6 +50,7 @@ public:
     Time& GetTime() { return m_Time; }
     const Time& GetTime() const { return m_Time; }
     Log& GetLog() { return m_Log; }
+    Random& GetRandom() { return m_Random; }
     const ObjectRegistry& GetRegistry() const { return m_Registry; }
     ApplicationSettings& Application() { return m_Application; }
     ResourceStore& Resources() { return m_Resources; }
@@ -69,6 +74,7 @@ private:
 
     Time m_Time;
     Log m_Log;
+    Random m_Random;
     ObjectRegistry m_Registry;
     ApplicationSettings m_Application;
     ResourceStore m_Resources;
