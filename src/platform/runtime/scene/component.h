@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/runtime/scene/world_object.h"
+#include "platform/runtime/tasks/task.h"
+#include "platform/runtime/tasks/task_list.h"
 
 namespace riposte::runtime {
 
@@ -29,6 +31,15 @@ public:
     bool IsActiveAndEnabled() const;
     bool HasStarted() const { return m_Started; }
 
+    // Keeps a routine of this component running; it is cancelled (never resumed again) when
+    // the component or its object is destroyed. Returns the same task for awaiting.
+    template <typename T>
+    Task<T> StartRoutine(Task<T> routine) {
+        return m_Routines.Add(std::move(routine));
+    }
+    // Cancels every routine started through StartRoutine.
+    void StopAllRoutines() { m_Routines.CancelAll(); }
+
 protected:
     Component() = default;
 
@@ -46,6 +57,7 @@ private:
     friend class SceneObject;
 
     SceneObject* m_Owner = nullptr;
+    TaskList m_Routines;
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;

@@ -1,12 +1,25 @@
 #include "platform/runtime/world/world.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "platform/runtime/core/errors.h"
 
 namespace riposte::runtime {
 
-World::World(std::uint64_t seed) : m_Random(seed) {}
+World::World(std::uint64_t seed) : m_Random(seed) {
+    // A routine nobody awaits has no one else to tell about its failure.
+    m_Tasks.SetUnobservedErrorHandler([this](const std::exception_ptr& error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            m_Log.Error(std::string("Task failed: ") + e.what());
+        } catch (...) {
+            m_Log.Error("Task failed: unknown error");
+        }
+    });
+}
 
 World::~World() {
     for (std::size_t i = 0; i < m_Objects.size(); ++i) {
@@ -125,6 +138,7 @@ void World::MarkDestroyed(Component& component) {
     component.m_Destroyed = true;
     m_Registry.Remove(component.m_Handle);
     m_DestroyedComponents.push_back(&component);
+    component.m_Routines.CancelAll();
     if (component.m_Awoken) component.OnDestroy();
 }
 
@@ -144,6 +158,7 @@ void World::Step(float seconds) {
     }
 
     ForEachStarted([](Component& c) { c.Update(); });
+    m_Tasks.ResumeWaiting(m_Time);
     ForEachStarted([](Component& c) { c.LateUpdate(); });
     FreeDestroyed();
 }

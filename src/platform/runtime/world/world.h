@@ -13,6 +13,7 @@
 #include "platform/runtime/resources/resource_store.h"
 #include "platform/runtime/scene/object_registry.h"
 #include "platform/runtime/scene/scene_object.h"
+#include "platform/runtime/tasks/task_scheduler.h"
 
 namespace riposte::runtime {
 
@@ -51,6 +52,8 @@ public:
     const Time& GetTime() const { return m_Time; }
     Log& GetLog() { return m_Log; }
     Random& GetRandom() { return m_Random; }
+    // Resumes waiting tasks once a frame, after Update and before LateUpdate.
+    TaskScheduler& GetTasks() { return m_Tasks; }
     const ObjectRegistry& GetRegistry() const { return m_Registry; }
     ApplicationSettings& Application() { return m_Application; }
     ResourceStore& Resources() { return m_Resources; }
@@ -73,6 +76,7 @@ private:
     void FreeDestroyed();
 
     Time m_Time;
+    TaskScheduler m_Tasks{m_Time};
     Log m_Log;
     Random m_Random;
     ObjectRegistry m_Registry;
