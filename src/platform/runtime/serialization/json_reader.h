@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/serialization/field_visitor.h"
+#include "platform/runtime/serialization/json_frame.h"
+#include "platform/runtime/serialization/json_text.h"
+#include "platform/runtime/serialization/read_result.h"
+#include "platform/runtime/serialization/serialization_context.h"
+
+namespace riposte::runtime {
+
+// How a document is read: the context, and where it came from for messages.
+struct JsonReadOptions {
+    SerializationContext context;
+    std::string_view fileName;                   // names the file in messages; may be empty
+    std::string_view text;                       // the text parsed, for line numbers; may be empty
+    const SharedAssets* sharedAssets = nullptr;  // set by DeepCopy: references are indices into it
+};
+
+// Reads a document into an object through its Fields. A missing member keeps the field's
+// current value, an unknown member is ignored, a value of the wrong kind is an error. Lists are
+// replaced whole and polymorphic values by new instances. Reading stops at the first error.
+// Use ReadJson, which leaves the object unchanged on error, rather than a reader directly.
+class JsonReader final : public FieldVisitor {
+public:
+    // The document and options must outlive the reader.
+    JsonReader(const Json& document, const JsonReadOptions& options);
+
+    bool IsReading() const override { return true; }
+    void Field(std::string_view name, bool& value) override;
+    void Field(std::string_view name, std::int64_t& value, std::int64_t minimum,
+               std::int64_t maximum) override;
+    void Field(std::string_view name, float& value) override;
+    void Field(std::string_view name, double& value) override;
+    void Field(std::string_view name, std::string& value) override;
+    void Field(std::string_view name, std::int64_t& value, std::span<const EnumName> names) override;
+    bool BeginObject(std::string_view name) override;
+    void EndObject() override;
+    void Array(std::string_view name, ArraySlot& slot) override;
+    void Polymorphic(std::string_view name, PolymorphicSlot& slot) override;
+    void Reference(std::string_view name, AssetSlot& slot) override;
+
+    // True once an error has been found; the reader then ignores every further field.
+    bool Failed() const { return m_Failed; }
+    // Success, or the first error with its file, member path and line.
+    ReadResult Result() const;
+
+private:
+    using Frame = JsonFrame<const Json*>;
+
+    // The value of member `name` in the current object (or the current element or document);
+    // null when there is none or reading has failed.
+    const Json* Find(std::string_view name) const;
+    // Enters `value`, found as `name`; false (and an error) when that nests too deep.
+    bool Enter(std::string_view name, const Json& value, JsonFrameKind kind);
+    void Fail(std::string_view name, std::string problem);
+
+    const JsonReadOptions& m_Options;
+    std::vector<Frame> m_Frames;
+    bool m_Failed = false;
+    std::vector<JsonPathStep> m_ErrorPath;
+    std::string m_Problem;
+};
+
+// Reads `document` into `target`. On any error `target` is left exactly as it was: the document
+// is first read into a default `T`, and into `target` only when that succeeds.
+template <class T>
+ReadResult ReadJson(const Json& document, T& target, const JsonReadOptions& options = {}) {
+    {
+        T trial{};
+        JsonReader reader(document, options);
+        reader.Visit({}, trial);
+        if (reader.Failed()) return reader.Result();
+    }
+    JsonReader reader(document, options);
+    reader.Visit({}, target);
+    return reader.Result();
+}
+
+// Parses `text` and reads it into `target`; `fileName` names the text in messages.
+template <class T>
+ReadResult ReadJsonText(std::string_view text, T& target, std::string_view fileName,
+                        const SerializationContext& context = {}) {
+    ParsedJson parsed = ParseJson(text, fileName);
+    if (!parsed.result.ok) return parsed.result;
+    return ReadJson(parsed.value, target, JsonReadOptions{context, fileName, text});
+}
+
+}  // namespace riposte::runtime
