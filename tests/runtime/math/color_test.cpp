@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "platform/runtime/math/color.h"
+#include "platform/runtime/serialization/json_reader.h"
+#include "platform/runtime/serialization/json_writer.h"
 
 namespace riposte::runtime {
 namespace {
@@ -104,6 +106,17 @@ TEST(Color, HexTextRoundsClampsAndReadsBack) {
     Color color;
     ASSERT_TRUE(ParseHtmlColor("#9A4C2E7F", color));
     EXPECT_EQ(ToHexRGBA(color), "9A4C2E7F");
+}
+
+TEST(Color, SerializesAsItsFourChannels) {
+    const Color tint{0.25f, 0.5f, 0.75f, 0.125f};
+    const WriteResult written = WriteJson(tint);
+    ASSERT_TRUE(written.ok) << written.message;
+    EXPECT_EQ(JsonText(written.value),
+              "{\n    \"r\": 0.25,\n    \"g\": 0.5,\n    \"b\": 0.75,\n    \"a\": 0.125\n}\n");
+    Color read;
+    ASSERT_TRUE(ReadJsonText(JsonText(written.value), read, "tint.json").ok);
+    EXPECT_EQ(read, tint);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/runtime/math/interpolation.h"
 #include "platform/runtime/math/rounding.h"
+#include "platform/runtime/serialization/field_visitor.h"
 
 namespace riposte::runtime {
 namespace {
@@ -114,5 +115,12 @@ bool ParseHtmlColor(std::string_view text, Color& color) {
 std::string ToHexRGB(const Color& color) { return ToHex(color, 3); }
 
 std::string ToHexRGBA(const Color& color) { return ToHex(color, 4); }
+
+void Color::Fields(FieldVisitor& visitor) {
+    visitor.Visit("r", r);
+    visitor.Visit("g", g);
+    visitor.Visit("b", b);
+    visitor.Visit("a", a);
+}
 
 }  // namespace riposte::runtime

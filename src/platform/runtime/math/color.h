@@ -8,11 +8,16 @@
 namespace riposte::runtime {
 
 // A colour of four float channels, nominally in [0, 1]; alpha defaults to opaque.
+class FieldVisitor;
+
 struct Color {
     float r = 0.0f;
     float g = 0.0f;
     float b = 0.0f;
     float a = 1.0f;
+
+    // Serialized as {"r", "g", "b", "a"}.
+    void Fields(FieldVisitor& visitor);
 
     // Named colours, opaque unless noted.
     static const Color WHITE;

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "platform/runtime/app/application_settings.h"
+#include "platform/runtime/assets/asset_database.h"
 #include "platform/runtime/core/log.h"
 #include "platform/runtime/core/time.h"
 #include "platform/runtime/math/random.h"
 #include "platform/runtime/resources/resource_store.h"
 #include "platform/runtime/scene/object_registry.h"
 #include "platform/runtime/scene/scene_object.h"
+#include "platform/runtime/serialization/type_registry.h"
 #include "platform/runtime/tasks/task_scheduler.h"
 
 namespace riposte::runtime {
@@ -57,6 +59,9 @@ public:
     const ObjectRegistry& GetRegistry() const { return m_Registry; }
     ApplicationSettings& Application() { return m_Application; }
     ResourceStore& Resources() { return m_Resources; }
+    // Authored data assets by name, and the polymorphic classes their JSON may name.
+    AssetDatabase& Assets() { return m_Assets; }
+    TypeRegistry& Types() { return m_Types; }
 
     // Called by SceneObject, Transform and Component when their state changes.
     void RegisterComponent(Component& component);
@@ -82,6 +87,8 @@ private:
     ObjectRegistry m_Registry;
     ApplicationSettings m_Application;
     ResourceStore m_Resources;
+    AssetDatabase m_Assets;
+    TypeRegistry m_Types;
     std::int64_t m_NextInstanceId = 1;
     double m_FixedAccumulator = 0.0;
 
