@@ -130,6 +130,7 @@ void World::MarkDestroyed(Component& component) {
 
 void World::Step(float seconds) {
     m_Time.BeginFrame(seconds);
+    m_DrawList.BeginFrame();
     StartPending();
 
     m_FixedAccumulator += m_Time.DeltaTime();
@@ -145,6 +146,7 @@ void World::Step(float seconds) {
 
     ForEachStarted([](Component& c) { c.Update(); });
     ForEachStarted([](Component& c) { c.LateUpdate(); });
+    m_DrawList.RecordRenderers();
     FreeDestroyed();
 }
 
