@@ -144,6 +144,7 @@ void World::MarkDestroyed(Component& component) {
 
 void World::Step(float seconds) {
     m_Time.BeginFrame(seconds);
+    m_DrawList.BeginFrame();
     StartPending();
 
     m_FixedAccumulator += m_Time.DeltaTime();
@@ -160,6 +161,7 @@ void World::Step(float seconds) {
     ForEachStarted([](Component& c) { c.Update(); });
     m_Tasks.ResumeWaiting(m_Time);
     ForEachStarted([](Component& c) { c.LateUpdate(); });
+    m_DrawList.RecordRenderers();
     FreeDestroyed();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/runtime/core/log.h"
 #include "platform/runtime/core/time.h"
 #include "platform/runtime/math/random.h"
+#include "platform/runtime/rendering/draw_list.h"
 #include "platform/runtime/resources/resource_store.h"
 #include "platform/runtime/scene/object_registry.h"
 #include "platform/runtime/scene/scene_object.h"
@@ -23,7 +24,8 @@ namespace riposte::runtime {
 // shared between Worlds. Step(seconds) runs one frame in this order:
 //   1. clocks advance; 2. Start of components that have not started; 3. fixed steps for the
 //   accumulated game time (FixedUpdate); 4. Update; 5. tasks waiting for this frame resume;
-//   6. LateUpdate; 7. end of frame: objects destroyed during the frame are freed.
+//   6. LateUpdate; 7. end of frame: renderers record their draws into the DrawList (emptied as
+//   the frame began), then objects destroyed during the frame are freed.
 class World {
 public:
     static constexpr std::uint64_t DEFAULT_SEED = 0;
@@ -62,6 +64,9 @@ public:
     // Authored data assets by name, and the polymorphic classes their JSON may name.
     AssetDatabase& Assets() { return m_Assets; }
     TypeRegistry& Types() { return m_Types; }
+    // This frame's draws; see DrawList.
+    DrawList& GetDrawList() { return m_DrawList; }
+    const DrawList& GetDrawList() const { return m_DrawList; }
 
     // Called by SceneObject, Transform and Component when their state changes.
     void RegisterComponent(Component& component);
@@ -89,6 +94,7 @@ private:
     ResourceStore m_Resources;
     AssetDatabase m_Assets;
     TypeRegistry m_Types;
+    DrawList m_DrawList;
     std::int64_t m_NextInstanceId = 1;
     double m_FixedAccumulator = 0.0;
 
