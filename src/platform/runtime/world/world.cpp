@@ -144,6 +144,7 @@ void World::MarkDestroyed(Component& component) {
 
 void World::Step(float seconds) {
     m_Time.BeginFrame(seconds);
+    m_Input.Update();
     m_DrawList.BeginFrame();
     StartPending();
 

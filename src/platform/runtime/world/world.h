@@ -10,11 +10,14 @@
 #include "platform/runtime/assets/asset_database.h"
 #include "platform/runtime/core/log.h"
 #include "platform/runtime/core/time.h"
+#include "platform/runtime/input/input_system.h"
 #include "platform/runtime/math/random.h"
 #include "platform/runtime/rendering/draw_list.h"
 #include "platform/runtime/resources/resource_store.h"
 #include "platform/runtime/scene/object_registry.h"
 #include "platform/runtime/scene/scene_object.h"
+#include "platform/runtime/screen/screen.h"
+#include "platform/runtime/screen/system_info.h"
 #include "platform/runtime/serialization/type_registry.h"
 #include "platform/runtime/tasks/task_scheduler.h"
 
@@ -22,10 +25,11 @@ namespace riposte::runtime {
 
 // One simulation: its scene objects and components, clocks, log and services. Nothing is
 // shared between Worlds. Step(seconds) runs one frame in this order:
-//   1. clocks advance; 2. Start of components that have not started; 3. fixed steps for the
-//   accumulated game time (FixedUpdate); 4. Update; 5. tasks waiting for this frame resume;
-//   6. LateUpdate; 7. end of frame: renderers record their draws into the DrawList (emptied as
-//   the frame began), then objects destroyed during the frame are freed.
+//   1. clocks advance, then input devices update; 2. Start of components that have not
+//   started; 3. fixed steps for the accumulated game time (FixedUpdate); 4. Update; 5. tasks
+//   waiting for this frame resume; 6. LateUpdate; 7. end of frame: renderers record their draws
+//   into the DrawList (emptied as the frame began), then objects destroyed during the frame
+//   are freed.
 class World {
 public:
     static constexpr std::uint64_t DEFAULT_SEED = 0;
@@ -67,6 +71,11 @@ public:
     // This frame's draws; see DrawList.
     DrawList& GetDrawList() { return m_DrawList; }
     const DrawList& GetDrawList() const { return m_DrawList; }
+    // Touchscreen, mouse and keyboard; updated first in every frame.
+    InputSystem& GetInput() { return m_Input; }
+    // The display's size and resolution requests, and the device's hardware figures.
+    Screen& GetScreen() { return m_Screen; }
+    SystemInfo& GetSystemInfo() { return m_SystemInfo; }
 
     // Called by SceneObject, Transform and Component when their state changes.
     void RegisterComponent(Component& component);
@@ -95,6 +104,9 @@ private:
     AssetDatabase m_Assets;
     TypeRegistry m_Types;
     DrawList m_DrawList;
+    Screen m_Screen;
+    SystemInfo m_SystemInfo;
+    InputSystem m_Input{m_Time, m_Screen, m_Log};
     std::int64_t m_NextInstanceId = 1;
     double m_FixedAccumulator = 0.0;
 
