@@ -11,21 +11,18 @@ namespace riposte::app {
 
 void AdsManager::ShowBanner() {
     ads::AdMediation* mediation = m_Mediation.Get();
-    if (mediation == nullptr)
-        return;
+    if (mediation == nullptr) return;
     mediation->ShowBanner(BANNER_POSITION, BANNER_TYPE);
     OnAdShown("Banner");
 }
 
 void AdsManager::HideBanner() {
-    if (ads::AdMediation* mediation = m_Mediation.Get())
-        mediation->HideBanner();
+    if (ads::AdMediation* mediation = m_Mediation.Get()) mediation->HideBanner();
 }
 
 void AdsManager::ShowInterstitial() {
     ads::AdMediation* mediation = m_Mediation.Get();
-    if (mediation == nullptr || !mediation->IsInterstitialAvailable() || interstitialShown)
-        return;
+    if (mediation == nullptr || !mediation->IsInterstitialAvailable() || interstitialShown) return;
     mediation->ShowInterstitial({});
     OnAdShown("Interstitial");
     StartRoutine(InterstitialCooldown());
@@ -33,37 +30,31 @@ void AdsManager::ShowInterstitial() {
 
 void AdsManager::ShowMRec() {
     ads::AdMediation* mediation = m_Mediation.Get();
-    if (mediation == nullptr)
-        return;
+    if (mediation == nullptr) return;
     mediation->ShowMRec(MREC_POSITION);
     OnAdShown("MRec");
 }
 
 void AdsManager::HideMRec() {
-    if (ads::AdMediation* mediation = m_Mediation.Get())
-        mediation->HideMRec();
+    if (ads::AdMediation* mediation = m_Mediation.Get()) mediation->HideMRec();
 }
 
 void AdsManager::ShowAppOpen() {
     ads::AdMediation* mediation = m_Mediation.Get();
-    if (mediation == nullptr || interstitialShown || rewardedVideoShown)
-        return;
+    if (mediation == nullptr || interstitialShown || rewardedVideoShown) return;
     mediation->ShowAppOpen({});
     OnAdShown("AppOpen");
 }
 
 void AdsManager::ShowRewardedVideo() {
     ads::AdMediation* mediation = m_Mediation.Get();
-    if (mediation == nullptr || rewardedVideoShown)
-        return;
+    if (mediation == nullptr || rewardedVideoShown) return;
     // The reward is money: the first report of this video decides and any later one is
     // ignored, and a report reaching a destroyed manager does nothing.
     mediation->ShowRewardedVideo([manager = runtime::Ref<AdsManager>(this),
                                   reported = std::make_shared<bool>(false)](bool completed) {
-        if (std::exchange(*reported, true))
-            return;
-        if (AdsManager* live = manager.Get())
-            live->CompleteMethod(completed);
+        if (std::exchange(*reported, true)) return;
+        if (AdsManager* live = manager.Get()) live->CompleteMethod(completed);
     });
     StartRoutine(RewardedVideoCooldown());
 }
@@ -72,16 +63,14 @@ void AdsManager::Start() {
     // onRewardedVideoCompleted is a member, so there is never an unset event to replace.
     m_Mediation = ads::FindAdMediation(GetWorld());
     ads::AdMediation* mediation = m_Mediation.Get();
-    if (mediation == nullptr)
-        return;
+    if (mediation == nullptr) return;
     mediation->Initialize({});
     mediation->InitializedEvent().Subscribe(this, [this] { OnInitialized(); });
 }
 
 void AdsManager::OnDestroy() {
     ads::AdMediation* mediation = m_Mediation.Get();
-    if (mediation == nullptr)
-        return;
+    if (mediation == nullptr) return;
     mediation->InitializedEvent().Unsubscribe(this);
     mediation->InterstitialLoadedEvent().Unsubscribe(this);
     mediation->BannerLoadedEvent().Unsubscribe(this);
@@ -92,19 +81,14 @@ void AdsManager::OnAdShown(std::string_view adType) {
 }
 
 void AdsManager::CompleteMethod(bool completed) {
-    if (!completed)
-        return;
+    if (!completed) return;
     onRewardedVideoCompleted.Invoke();
     OnAdShown("RewardedVideo");
 }
 
-runtime::Task<> AdsManager::InterstitialCooldown() {
-    return Cooldown(interstitialShown);
-}
+runtime::Task<> AdsManager::InterstitialCooldown() { return Cooldown(interstitialShown); }
 
-runtime::Task<> AdsManager::RewardedVideoCooldown() {
-    return Cooldown(rewardedVideoShown);
-}
+runtime::Task<> AdsManager::RewardedVideoCooldown() { return Cooldown(rewardedVideoShown); }
 
 runtime::Task<> AdsManager::Cooldown(bool& shown) {
     shown = true;
@@ -114,8 +98,7 @@ runtime::Task<> AdsManager::Cooldown(bool& shown) {
 
 void AdsManager::OnInitialized() {
     ads::AdMediation* mediation = m_Mediation.Get();
-    if (mediation == nullptr)
-        return;
+    if (mediation == nullptr) return;
     mediation->InterstitialLoadedEvent().Subscribe(this, [this] { onInterstitialLoadSucces(); });
     mediation->BannerLoadedEvent().Subscribe(this, [this] { OnBannerAdsShow(); });
 }

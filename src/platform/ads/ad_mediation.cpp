@@ -10,8 +10,7 @@ AdMediation* FindAdMediation(const runtime::World& world) {
     std::vector<runtime::SceneObject*> roots;
     world.GetRootObjects(roots);
     for (const runtime::SceneObject* root : roots) {
-        if (AdMediation* found = root->GetComponentInChildren<AdMediation>())
-            return found;
+        if (AdMediation* found = root->GetComponentInChildren<AdMediation>()) return found;
     }
     return nullptr;
 }

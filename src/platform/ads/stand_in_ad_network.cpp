@@ -14,8 +14,7 @@ using runtime::TimeMode;
 StandInAdNetwork::StandInAdNetwork(StandInNetworkSettings settings) : m_Settings(settings) {}
 
 void StandInAdNetwork::Initialize(InitializedCallback onInitialized) {
-    if (m_Initializing)
-        return;
+    if (m_Initializing) return;
     m_Initializing = true;
     StartRoutine(Initializing(std::move(onInitialized)));
 }
@@ -24,17 +23,13 @@ void StandInAdNetwork::ShowBanner(AdPosition position, BannerType type) {
     // Refuses stray values before anything changes.
     static_cast<void>(ToString(position));
     static_cast<void>(ToString(type));
-    if (m_Initialized)
-        m_Banner = BannerPlacement{position, type};
+    if (m_Initialized) m_Banner = BannerPlacement{position, type};
 }
 
-void StandInAdNetwork::HideBanner() {
-    m_Banner.reset();
-}
+void StandInAdNetwork::HideBanner() { m_Banner.reset(); }
 
 void StandInAdNetwork::ShowInterstitial(ClosedCallback onClosed) {
-    if (!m_Interstitial.m_Ready)
-        return;
+    if (!m_Interstitial.m_Ready) return;
     m_Interstitial.m_Ready = false;
     ++m_InterstitialsShown;
     StartRoutine(Presenting(&m_Interstitial, std::move(onClosed)));
@@ -42,17 +37,13 @@ void StandInAdNetwork::ShowInterstitial(ClosedCallback onClosed) {
 
 void StandInAdNetwork::ShowMRec(AdPosition position) {
     static_cast<void>(ToString(position));
-    if (m_Initialized)
-        m_MRec = position;
+    if (m_Initialized) m_MRec = position;
 }
 
-void StandInAdNetwork::HideMRec() {
-    m_MRec.reset();
-}
+void StandInAdNetwork::HideMRec() { m_MRec.reset(); }
 
 void StandInAdNetwork::ShowAppOpen(ClosedCallback onClosed) {
-    if (!m_Initialized)
-        return;
+    if (!m_Initialized) return;
     ++m_AppOpensShown;
     StartRoutine(Presenting(nullptr, std::move(onClosed)));
 }
@@ -79,29 +70,24 @@ Task<> StandInAdNetwork::Initializing(InitializedCallback onInitialized) {
     for (AdSlot* slot : {&m_Interstitial, &m_RewardedVideo, &m_BannerAd}) {
         StartRoutine(Loading(*slot));
     }
-    if (onInitialized)
-        onInitialized();
+    if (onInitialized) onInitialized();
     InitializedEvent().Invoke();
 }
 
 Task<> StandInAdNetwork::Loading(AdSlot& slot) {
-    if (!*slot.m_Fills)
-        co_return;
+    if (!*slot.m_Fills) co_return;
     co_await runtime::WaitSeconds(GetWorld().GetTasks(), m_Settings.m_LoadSeconds,
                                   TimeMode::Unscaled);
     slot.m_Ready = true;
-    if (slot.m_Loaded != nullptr)
-        slot.m_Loaded->Invoke();
+    if (slot.m_Loaded != nullptr) slot.m_Loaded->Invoke();
 }
 
 // Callbacks come last: one may destroy this component, which ends the routine where it stands.
 Task<> StandInAdNetwork::Presenting(AdSlot* slot, ClosedCallback onClosed) {
     co_await runtime::WaitSeconds(GetWorld().GetTasks(), m_Settings.m_ShowSeconds,
                                   TimeMode::Unscaled);
-    if (slot != nullptr)
-        StartRoutine(Loading(*slot));
-    if (onClosed)
-        onClosed();
+    if (slot != nullptr) StartRoutine(Loading(*slot));
+    if (onClosed) onClosed();
 }
 
 Task<> StandInAdNetwork::ReportingNoVideo(CompletionCallback onComplete) {

@@ -30,8 +30,7 @@ public:
         StandInAdNetwork::ShowRewardedVideo([this, report = std::move(onComplete)](bool watched) {
             report(watched);
             ++reports;
-            if (!repeats)
-                return;
+            if (!repeats) return;
             report(true);
             ++reports;
         });

@@ -43,8 +43,9 @@ TEST(AssetDatabase, LoadsAssetDocumentsThatReferToEarlierAssets) {
 
     ReadResult sword = assets.Load(R"({"type": "Weapon", "m_Name": "Sword", "m_Damage": 25})",
                                    "weapons/sword.json", world.types);
-    ReadResult buckler = assets.Load(R"({"type": "Shield", "m_Name": "Buckler", "m_Counter": "Sword"})",
-                                     "shields/buckler.json", world.types);
+    ReadResult buckler =
+        assets.Load(R"({"type": "Shield", "m_Name": "Buckler", "m_Counter": "Sword"})",
+                    "shields/buckler.json", world.types);
 
     ASSERT_TRUE(sword.ok) << sword.message;
     ASSERT_TRUE(buckler.ok) << buckler.message;
@@ -60,7 +61,8 @@ TEST(AssetDatabase, LoadErrorsNameTheFileAndAddNothing) {
         const char* message;
     };
     const Case cases[] = {
-        {R"({"type": "Spear", "m_Name": "Pike"})", "weapons/bad.json: type: unknown type 'Spear' (line 1)"},
+        {R"({"type": "Spear", "m_Name": "Pike"})",
+         "weapons/bad.json: type: unknown type 'Spear' (line 1)"},
         {"{\"type\": \"Weapon\",\n \"m_Name\": \"Axe\",\n \"m_Damage\": \"high\"}",
          "weapons/bad.json: m_Damage: expected an integer (line 3)"},
         {"{\"type\": \"Weapon\",\n \"m_Damage\": 3}",

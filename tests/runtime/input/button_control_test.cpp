@@ -21,10 +21,8 @@ void Play(const std::vector<Frame>& frames) {
     ButtonControl button;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         for (const char c : frames[i].script) {
-            if (c == 'P')
-                button.Press();
-            if (c == 'R')
-                button.Release();
+            if (c == 'P') button.Press();
+            if (c == 'R') button.Release();
         }
         button.Update();
         EXPECT_EQ(button.IsPressed(), frames[i].pressed) << "frame " << i;

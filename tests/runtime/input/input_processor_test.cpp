@@ -15,9 +15,7 @@ using Processors = std::vector<InputProcessor>;
 
 const std::string TOUCH_CAMERA_TEXT = test::TouchCameraProcessorText();
 
-InputProcessor Multiply(float x, float y) {
-    return InputProcessor::Multiply({x, y});
-}
+InputProcessor Multiply(float x, float y) { return InputProcessor::Multiply({x, y}); }
 
 TEST(InputProcessorParse, ValidTextGivesItsProcessorsInOrder) {
     const InputProcessor screen = InputProcessor::DivideScreenSize();

@@ -44,12 +44,9 @@ TEST_F(TouchscreenTest, PhasesFollowTheTouchAcrossFrames) {
     };
     for (std::size_t i = 0; i < frames.size(); ++i) {
         for (const char c : frames[i].script) {
-            if (c == 'B')
-                touches.BeginTouch(0, frames[i].at);
-            if (c == 'M')
-                touches.MoveTouch(0, frames[i].at);
-            if (c == 'E')
-                touches.EndTouch(0);
+            if (c == 'B') touches.BeginTouch(0, frames[i].at);
+            if (c == 'M') touches.MoveTouch(0, frames[i].at);
+            if (c == 'E') touches.EndTouch(0);
         }
         Step();
         const TouchState& touch = touches.Touch(0);

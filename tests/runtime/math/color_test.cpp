@@ -32,7 +32,10 @@ TEST(Color, LerpBlendsEveryChannelWithClampedT) {
 }
 
 TEST(Color, HsvOfKnownColoursAndBack) {
-    const struct { Color color; float h, s, v; } cases[] = {
+    const struct {
+        Color color;
+        float h, s, v;
+    } cases[] = {
         {Color::RED, 0.0f, 1.0f, 1.0f},
         {Color::YELLOW, 1.0f / 6.0f, 1.0f, 1.0f},
         {Color::GREEN, 1.0f / 3.0f, 1.0f, 1.0f},
@@ -78,9 +81,14 @@ TEST(Color, HsvToRgbWrapsHueAndClampsTheRest) {
 }
 
 TEST(Color, ParseHtmlColorReadsTheHexForms) {
-    const struct { std::string_view text; float r, g, b, a; } cases[] = {  // channels in 0..255
-        {"#FF0000", 255, 0, 0, 255},   {"00ff00", 0, 255, 0, 255},      {"#abc", 0xAA, 0xBB, 0xCC, 255},
-        {"FFF", 255, 255, 255, 255},   {"#11223344", 0x11, 0x22, 0x33, 0x44}, {"#947259", 0x94, 0x72, 0x59, 255},
+    const struct {
+        std::string_view text;
+        float r, g, b, a;
+    } cases[] = {
+        // channels in 0..255
+        {"#FF0000", 255, 0, 0, 255},           {"00ff00", 0, 255, 0, 255},
+        {"#abc", 0xAA, 0xBB, 0xCC, 255},       {"FFF", 255, 255, 255, 255},
+        {"#11223344", 0x11, 0x22, 0x33, 0x44}, {"#947259", 0x94, 0x72, 0x59, 255},
     };
     for (const auto& c : cases) {
         Color color = Color::CLEAR;
@@ -90,8 +98,8 @@ TEST(Color, ParseHtmlColorReadsTheHexForms) {
 }
 
 TEST(Color, ParseHtmlColorRefusesOtherTextAndKeepsTheColour) {
-    for (const std::string_view text :
-         {"", "#", "#12", "#1234", "#12345", "#1234567", "#123456789", "#GG0000", "##FFF", " #FFF", "0x1234", "red"}) {
+    for (const std::string_view text : {"", "#", "#12", "#1234", "#12345", "#1234567", "#123456789",
+                                        "#GG0000", "##FFF", " #FFF", "0x1234", "red"}) {
         const Color before{0.1f, 0.2f, 0.3f, 0.4f};
         Color color = before;
         EXPECT_FALSE(ParseHtmlColor(text, color)) << text;

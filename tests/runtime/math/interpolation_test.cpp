@@ -25,11 +25,14 @@ TEST(Interpolation, LerpClampsAndLerpUnclampedExtrapolates) {
 }
 
 TEST(Interpolation, InverseLerpIsClampedAndZeroForAnEmptyRange) {
-    const struct { float a, b, value, t; } cases[] = {
+    const struct {
+        float a, b, value, t;
+    } cases[] = {
         {1.0f, 3.0f, 2.0f, 0.5f}, {1.0f, 3.0f, 2.5f, 0.75f}, {1.0f, 3.0f, 5.0f, 1.0f},
         {1.0f, 3.0f, 0.0f, 0.0f}, {3.0f, 1.0f, 2.5f, 0.25f}, {2.0f, 2.0f, 5.0f, 0.0f},
     };
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(InverseLerp(c.a, c.b, c.value), c.t) << c.a << ".." << c.b;
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(InverseLerp(c.a, c.b, c.value), c.t) << c.a << ".." << c.b;
 }
 
 TEST(Interpolation, SlerpMovesAtConstantSpeedAlongTheShorterArc) {
@@ -60,8 +63,10 @@ TEST(Interpolation, NlerpTakesTheShorterArcAndNormalizes) {
     const glm::quat middle = Nlerp(AngleAxis(10.0f, VECTOR_UP), AngleAxis(350.0f, VECTOR_UP), 0.5f);
     ExpectSameRotation(middle, IDENTITY);
     EXPECT_NEAR(glm::length(middle), 1.0f, 1e-6f);
-    ExpectSameRotation(Nlerp(IDENTITY, AngleAxis(90.0f, VECTOR_UP), 0.5f), AngleAxis(45.0f, VECTOR_UP));
-    ExpectSameRotation(Nlerp(IDENTITY, AngleAxis(90.0f, VECTOR_UP), 3.0f), AngleAxis(90.0f, VECTOR_UP));
+    ExpectSameRotation(Nlerp(IDENTITY, AngleAxis(90.0f, VECTOR_UP), 0.5f),
+                       AngleAxis(45.0f, VECTOR_UP));
+    ExpectSameRotation(Nlerp(IDENTITY, AngleAxis(90.0f, VECTOR_UP), 3.0f),
+                       AngleAxis(90.0f, VECTOR_UP));
 }
 
 TEST(Interpolation, MoveTowardsStopsAtTheTarget) {

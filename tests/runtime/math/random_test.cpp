@@ -15,7 +15,8 @@ namespace {
 TEST(Random, SeedFortyTwoGivesTheReferenceSequence) {
     Random random(42);
     const std::array<std::uint32_t, 4> expected{0x69E85A2Au, 0xF843FAD0u, 0x0105185Fu, 0x8A1F1EA6u};
-    for (const std::uint32_t value : expected) EXPECT_EQ(random.NextUInt32(), value);
+    for (const std::uint32_t value : expected)
+        EXPECT_EQ(random.NextUInt32(), value);
 }
 
 TEST(Random, SameSeedSameSequenceAndSetSeedRestarts) {

@@ -12,7 +12,9 @@ namespace {
 using test::ExpectSameRotation;
 using test::ExpectVecNear;
 
-glm::quat GlmAxis(float degrees, const glm::vec3& axis) { return glm::angleAxis(glm::radians(degrees), axis); }
+glm::quat GlmAxis(float degrees, const glm::vec3& axis) {
+    return glm::angleAxis(glm::radians(degrees), axis);
+}
 
 TEST(Rotation, GlmProductFollowsTheAxisConvention) {
     ExpectVecNear(GlmAxis(90.0f, VECTOR_UP) * VECTOR_FORWARD, VECTOR_RIGHT);
@@ -34,7 +36,9 @@ TEST(Rotation, EulerAppliesZThenXThenY) {
 }
 
 TEST(Rotation, EulerReadsBackInRangeAndRebuildsTheRotation) {
-    const struct { glm::vec3 in, out; } cases[] = {
+    const struct {
+        glm::vec3 in, out;
+    } cases[] = {
         {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
         {{30.0f, 45.0f, 60.0f}, {30.0f, 45.0f, 60.0f}},
         {{-10.0f, 0.0f, 0.0f}, {350.0f, 0.0f, 0.0f}},
@@ -53,20 +57,22 @@ TEST(Rotation, EulerReadsBackInRangeAndRebuildsTheRotation) {
         for (int i = 0; i < 3; ++i) {
             EXPECT_GE(euler[i], 0.0f);
             EXPECT_LT(euler[i], 360.0f);
-            EXPECT_NEAR(DeltaAngle(euler[i], c.out[i]), 0.0f, 2e-3f) << "axis " << i << " of " << c.in[i];
+            EXPECT_NEAR(DeltaAngle(euler[i], c.out[i]), 0.0f, 2e-3f)
+                << "axis " << i << " of " << c.in[i];
         }
         ExpectSameRotation(EulerToQuaternion(euler), rotation);
     }
 }
 
 TEST(Rotation, EulerRoundTripsAcrossTheSphereAndNearTheLock) {
-    for (const float x : {-90.0f, -89.999f, -89.9f, -60.0f, 0.0f, 45.0f, 89.9f, 89.99f, 89.9999f, 90.0f, 90.001f}) {
+    for (const float x :
+         {-90.0f, -89.999f, -89.9f, -60.0f, 0.0f, 45.0f, 89.9f, 89.99f, 89.9999f, 90.0f, 90.001f}) {
         for (const float y : {-170.0f, -90.0f, 0.0f, 100.0f}) {
             for (const float z : {-120.0f, 0.0f, 35.0f}) {
                 const glm::quat rotation = EulerToQuaternion({x, y, z});
                 const glm::vec3 euler = QuaternionToEuler(rotation);
-                EXPECT_TRUE(euler.x >= 0.0f && euler.x < 360.0f && euler.y >= 0.0f && euler.y < 360.0f &&
-                            euler.z >= 0.0f && euler.z < 360.0f);
+                EXPECT_TRUE(euler.x >= 0.0f && euler.x < 360.0f && euler.y >= 0.0f &&
+                            euler.y < 360.0f && euler.z >= 0.0f && euler.z < 360.0f);
                 ExpectSameRotation(EulerToQuaternion(euler), rotation, 2e-6f);
                 // Away from the lock the angles themselves come back.
                 if (std::fabs(x) <= 89.9f) {
@@ -79,12 +85,14 @@ TEST(Rotation, EulerRoundTripsAcrossTheSphereAndNearTheLock) {
 }
 
 TEST(Rotation, LookRotationTurnsForwardAndKeepsUpCloseToTheHint) {
-    const struct { glm::vec3 forward, up, expectedUp; } cases[] = {
+    const struct {
+        glm::vec3 forward, up, expectedUp;
+    } cases[] = {
         {VECTOR_FORWARD, VECTOR_UP, VECTOR_UP},
         {VECTOR_RIGHT, VECTOR_UP, VECTOR_UP},
         {{1.0f, 0.0f, 1.0f}, VECTOR_UP, VECTOR_UP},
-        {{0.0f, 0.0f, 3.0f}, VECTOR_RIGHT, VECTOR_RIGHT},              // rolled
-        {VECTOR_FORWARD, {0.0f, 1.0f, 1.0f}, VECTOR_UP},               // hint made square to forward
+        {{0.0f, 0.0f, 3.0f}, VECTOR_RIGHT, VECTOR_RIGHT},  // rolled
+        {VECTOR_FORWARD, {0.0f, 1.0f, 1.0f}, VECTOR_UP},   // hint made square to forward
         {{0.0f, 1.0f, 1.0f}, VECTOR_UP, glm::normalize(glm::vec3(0.0f, 1.0f, -1.0f))},
     };
     for (const auto& c : cases) {
@@ -97,10 +105,12 @@ TEST(Rotation, LookRotationTurnsForwardAndKeepsUpCloseToTheHint) {
 
 TEST(Rotation, LookRotationDegenerateInputs) {
     ExpectSameRotation(LookRotation(glm::vec3(0.0f)), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    // Forward along the up hint (or no hint): the shortest arc from +Z, pitching straight down or up.
+    // Forward along the up hint (or no hint): the shortest arc from +Z, pitching straight down or
+    // up.
     ExpectSameRotation(LookRotation(-VECTOR_UP), EulerToQuaternion({90.0f, 0.0f, 0.0f}));
     ExpectSameRotation(LookRotation(VECTOR_UP), EulerToQuaternion({-90.0f, 0.0f, 0.0f}));
-    ExpectSameRotation(LookRotation(VECTOR_RIGHT, glm::vec3(0.0f)), EulerToQuaternion({0.0f, 90.0f, 0.0f}));
+    ExpectSameRotation(LookRotation(VECTOR_RIGHT, glm::vec3(0.0f)),
+                       EulerToQuaternion({0.0f, 90.0f, 0.0f}));
 }
 
 TEST(Rotation, LookRotationAnglesReadAsPitchAndYaw) {
@@ -115,7 +125,8 @@ TEST(Rotation, FromToRotationTurnsOntoTheTarget) {
     ExpectVecNear(FromToRotation({0.0f, 2.0f, 0.0f}, {1.0f, 1.0f, 0.0f}) * VECTOR_UP,
                   glm::normalize(glm::vec3(1.0f, 1.0f, 0.0f)));
     ExpectVecNear(FromToRotation(VECTOR_RIGHT, -VECTOR_RIGHT) * VECTOR_RIGHT, -VECTOR_RIGHT);
-    ExpectVecNear(FromToRotation(VECTOR_FORWARD, -VECTOR_FORWARD) * VECTOR_FORWARD, -VECTOR_FORWARD);
+    ExpectVecNear(FromToRotation(VECTOR_FORWARD, -VECTOR_FORWARD) * VECTOR_FORWARD,
+                  -VECTOR_FORWARD);
 }
 
 TEST(Rotation, AngleBetweenQuaternions) {

@@ -12,12 +12,16 @@ namespace {
 constexpr float INF = std::numeric_limits<float>::infinity();
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-    const struct { float in, out; } cases[] = {
-        {0.5f, 0.0f},    {1.5f, 2.0f},     {2.5f, 2.0f},   {3.5f, 4.0f},     {-1.5f, -2.0f},
-        {-2.5f, -2.0f},  {1.4f, 1.0f},     {1.6f, 2.0f},   {-1.6f, -2.0f},   {0.49999997f, 0.0f},
-        {2.5000002f, 3.0f}, {8388609.0f, 8388609.0f}, {1e10f, 1e10f}, {INF, INF}, {-INF, -INF},
+    const struct {
+        float in, out;
+    } cases[] = {
+        {0.5f, 0.0f},   {1.5f, 2.0f},        {2.5f, 2.0f},       {3.5f, 4.0f},
+        {-1.5f, -2.0f}, {-2.5f, -2.0f},      {1.4f, 1.0f},       {1.6f, 2.0f},
+        {-1.6f, -2.0f}, {0.49999997f, 0.0f}, {2.5000002f, 3.0f}, {8388609.0f, 8388609.0f},
+        {1e10f, 1e10f}, {INF, INF},          {-INF, -INF},
     };
-    for (const auto& c : cases) EXPECT_EQ(RoundHalfToEven(c.in), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundHalfToEven(c.in), c.out) << c.in;
     EXPECT_TRUE(std::isnan(RoundHalfToEven(std::numeric_limits<float>::quiet_NaN())));
 }
 

@@ -31,7 +31,9 @@ TEST(Smoothing, SmoothDampStepMatchesTheSpringFormula) {
 }
 
 TEST(Smoothing, SmoothDampLandsOnTheTargetInsteadOfOvershooting) {
-    const struct { float current, target, velocity; } cases[] = {
+    const struct {
+        float current, target, velocity;
+    } cases[] = {
         {0.0f, 10.0f, 1000.0f},   // upwards, flung past
         {10.0f, 0.0f, -1000.0f},  // downwards, flung past
         {5.0f, 5.0f, 0.0f},       // at rest on the target

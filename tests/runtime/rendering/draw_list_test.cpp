@@ -27,8 +27,7 @@ public:
 
 protected:
     void Update() override {
-        if (frames-- <= 0)
-            return;
+        if (frames-- <= 0) return;
         m_Block.Clear();
         m_Block.SetColor(PROPERTY_COLOR, Color::RED);
         GetWorld().GetDrawList().DrawMesh(m_Mesh, glm::mat4(1.0f), m_Material, 5, &m_Block);
@@ -151,8 +150,7 @@ TEST_F(DrawListTest, DrawsNothingForRenderersThatAreNotActiveAndEnabled) {
         hide(renderer);
         m_World.Step(0.02f);
         EXPECT_TRUE(Draws().empty());
-        if (object)
-            m_World.Destroy(*object);
+        if (object) m_World.Destroy(*object);
     }
 }
 

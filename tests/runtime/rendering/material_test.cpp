@@ -103,9 +103,7 @@ TEST_F(MaterialTest, ACopyIsIndependent) {
     EXPECT_TRUE(m_Material.IsKeywordEnabled("_CUSTOMIZATION"));
 }
 
-TEST(Material, RefusesANullShader) {
-    EXPECT_THROW(Material(nullptr), ArgumentError);
-}
+TEST(Material, RefusesANullShader) { EXPECT_THROW(Material(nullptr), ArgumentError); }
 
 }  // namespace
 }  // namespace riposte::runtime

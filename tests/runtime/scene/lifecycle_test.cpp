@@ -51,9 +51,9 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsOnTheNextFrame) {
     world.Step(0.01f);
     world.Step(0.01f);
     // b is awoken at once, never updated in frame 1, started in frame 2 before any update.
-    const Journal expected{"a.Awake@0",      "a.OnEnable@0", "a.Start@1",  "a.Update@1",
-                           "b.Awake@1",      "b.OnEnable@1", "a.LateUpdate@1", "b.Start@2",
-                           "a.Update@2",     "b.Update@2",   "a.LateUpdate@2", "b.LateUpdate@2"};
+    const Journal expected{"a.Awake@0",  "a.OnEnable@0", "a.Start@1",      "a.Update@1",
+                           "b.Awake@1",  "b.OnEnable@1", "a.LateUpdate@1", "b.Start@2",
+                           "a.Update@2", "b.Update@2",   "a.LateUpdate@2", "b.LateUpdate@2"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -108,7 +108,8 @@ TEST_F(LifecycleTest, DestroyDisablesThenDestroysAtOnceAndChildrenFollow) {
     journal.clear();
 
     world.Destroy(parent);
-    EXPECT_EQ(journal, (Journal{"p.OnDisable@1", "p.OnDestroy@1", "c.OnDisable@1", "c.OnDestroy@1"}));
+    EXPECT_EQ(journal,
+              (Journal{"p.OnDisable@1", "p.OnDestroy@1", "c.OnDisable@1", "c.OnDestroy@1"}));
     EXPECT_TRUE(child.IsDestroyed());
     EXPECT_EQ(world.FindRoot("parent"), nullptr);
     journal.clear();
@@ -147,7 +148,8 @@ TEST_F(LifecycleTest, FixedStepsFollowAccumulatedGameTime) {
     world.Step(0.25f);  // 0.125 s of game time: no fixed step yet
     world.Step(1.0f);   // 0.625 s: two steps, 0.125 s carried over
     int fixedSteps = 0;
-    for (const auto& entry : journal) fixedSteps += entry.rfind("a.FixedUpdate", 0) == 0 ? 1 : 0;
+    for (const auto& entry : journal)
+        fixedSteps += entry.rfind("a.FixedUpdate", 0) == 0 ? 1 : 0;
     EXPECT_EQ(fixedSteps, 2);
 }
 

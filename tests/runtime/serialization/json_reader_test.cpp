@@ -43,7 +43,8 @@ TEST_F(JsonReaderTest, MissingMembersKeepTheirValuesAndUnknownMembersAreIgnored)
         "m_Unknown": {"m_Count": [1, {"deep": true}]},
         "m_Inner": {"m_Label": "x"},
         "m_Position": {"y": 5}
-    })", read);
+    })",
+                             read);
 
     Record expected;
     expected.m_Count = 9;
@@ -60,27 +61,32 @@ TEST_F(JsonReaderTest, WrongKindsNameFilePathAndLineAndChangeNothing) {
     };
     // Each document changes valid members before the bad one, so a partial read would show.
     const Case cases[] = {
-        {"{\"m_Title\": \"new\",\n \"m_Flag\": 1}", "test.json: m_Flag: expected a boolean (line 2)"},
+        {"{\"m_Title\": \"new\",\n \"m_Flag\": 1}",
+         "test.json: m_Flag: expected a boolean (line 2)"},
         {"{\"m_Count\": 1,\n \"m_Inner\": {\n  \"m_Label\": \"new\",\n  \"m_Count\": \"3\"}}",
          "test.json: m_Inner.m_Count: expected an integer (line 4)"},
         {R"({"m_Count": 1.5})", "test.json: m_Count: expected an integer (line 1)"},
-        {"{\n\n \"m_Small\": 256}", "test.json: m_Small: expected an integer from 0 to 255 (line 3)"},
+        {"{\n\n \"m_Small\": 256}",
+         "test.json: m_Small: expected an integer from 0 to 255 (line 3)"},
         {R"({"m_Small": -1})", "test.json: m_Small: expected an integer from 0 to 255 (line 1)"},
-        {R"({"m_Speed": 1e39})", "test.json: m_Speed: number out of range for a 32-bit float (line 1)"},
+        {R"({"m_Speed": 1e39})",
+         "test.json: m_Speed: number out of range for a 32-bit float (line 1)"},
         {R"({"m_Precise": "0.5"})", "test.json: m_Precise: expected a number (line 1)"},
         {R"({"m_Title": null})", "test.json: m_Title: expected a string (line 1)"},
         {R"({"m_NamedStance": "Jump"})",
          "test.json: m_NamedStance: expected one of Idle, Guard, Lunge (line 1)"},
         {R"({"m_Position": [1, 2, 3]})", "test.json: m_Position: expected an object (line 1)"},
         {R"({"m_Numbers": {}})", "test.json: m_Numbers: expected an array (line 1)"},
-        {"{\"m_Numbers\": [1,\n 2,\n \"three\"]}", "test.json: m_Numbers[2]: expected an integer (line 3)"},
+        {"{\"m_Numbers\": [1,\n 2,\n \"three\"]}",
+         "test.json: m_Numbers[2]: expected an integer (line 3)"},
         {"{\"m_Items\": [\n {\"m_Count\": 1},\n {\"m_Label\": \"b\",\n  \"m_Count\": true}]}",
          "test.json: m_Items[1].m_Count: expected an integer (line 4)"},
         {"{\"m_Shapes\": [\n {\"type\": \"Sphere\"},\n {\"type\": \"Cube\"}]}",
          "test.json: m_Shapes[1].type: unknown type 'Cube' (line 3)"},
         {"{\"m_Title\": \"new\",\n \"m_SharedShape\": {\"m_Radius\": 1}}",
          "test.json: m_SharedShape.type: expected a type name (line 2)"},
-        {R"({"m_SharedShape": 5})", "test.json: m_SharedShape: expected an object or null (line 1)"},
+        {R"({"m_SharedShape": 5})",
+         "test.json: m_SharedShape: expected an object or null (line 1)"},
         {R"({"m_Weapon": "Axe"})", "test.json: m_Weapon: no asset named 'Axe' (line 1)"},
         {R"({"m_Weapon": "Buckler"})",
          "test.json: m_Weapon: asset 'Buckler' is not of the referenced type (line 1)"},
@@ -155,7 +161,8 @@ TEST(JsonReader, ReadsParsedDocumentsAndRefusesThemTooDeep) {
     EXPECT_TRUE(ReadJson(deepest.value, node));
     Json tooDeep = {{"m_Children", Json::array({deepest.value})}};
     ReadResult refused = ReadJson(tooDeep, node);
-    EXPECT_THAT(refused.message, ::testing::EndsWith("m_Children[0]: nesting deeper than 64 levels"));
+    EXPECT_THAT(refused.message,
+                ::testing::EndsWith("m_Children[0]: nesting deeper than 64 levels"));
 }
 
 }  // namespace

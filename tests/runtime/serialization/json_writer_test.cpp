@@ -112,7 +112,8 @@ TEST(JsonWriter, RefusesWhatCouldNotBeReadBack) {
          [](Record& r) { r.m_Shapes[0] = std::make_unique<Cube>(); }},
         {"m_Weapon: the referenced asset has no name",
          [](Record& r) { r.m_Weapon = std::make_shared<Weapon>(); }},
-        {"m_NamedStance: value 7 has no name", [](Record& r) { r.m_NamedStance = static_cast<Stance>(7); }},
+        {"m_NamedStance: value 7 has no name",
+         [](Record& r) { r.m_NamedStance = static_cast<Stance>(7); }},
     };
     TestWorld world;
     for (const Case& c : cases) {
@@ -131,7 +132,8 @@ TEST(JsonWriter, RefusesNestingDeeperThanTheLimit) {
     WriteResult written = WriteJson(Chain(33));
     EXPECT_FALSE(written.ok);
     EXPECT_THAT(written.message, ::testing::StartsWith("m_Children[0].m_Children[0]."));
-    EXPECT_THAT(written.message, ::testing::EndsWith("m_Children[0]: nesting deeper than 64 levels"));
+    EXPECT_THAT(written.message,
+                ::testing::EndsWith("m_Children[0]: nesting deeper than 64 levels"));
 }
 
 }  // namespace

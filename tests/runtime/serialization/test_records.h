@@ -132,7 +132,8 @@ struct Node {
 inline Node Chain(std::size_t length) {
     Node root;
     Node* last = &root;
-    for (std::size_t i = 1; i < length; ++i) last = &last->m_Children.emplace_back();
+    for (std::size_t i = 1; i < length; ++i)
+        last = &last->m_Children.emplace_back();
     return root;
 }
 

@@ -44,8 +44,7 @@ Task<std::int64_t> FrameWhenSet(TaskScheduler& scheduler, const bool& flag, int&
 
 Task<> WaitUntilThrows(TaskScheduler& scheduler, const bool& fail) {
     co_await WaitUntil(scheduler, [&fail] {
-        if (fail)
-            throw std::runtime_error("bad condition");
+        if (fail) throw std::runtime_error("bad condition");
         return false;
     });
 }

@@ -14,9 +14,7 @@ namespace {
 
 using TaskTest = TaskFixture;
 
-Task<int> AddOne(Task<int> task) {
-    co_return co_await task + 1;
-}
+Task<int> AddOne(Task<int> task) { co_return co_await task + 1; }
 
 Task<> SetAfter(TaskScheduler& scheduler, int frames, bool& done) {
     for (int i = 0; i < frames; ++i)
@@ -46,9 +44,7 @@ Task<std::string> CatchMessage(Task<int> task) {
     co_return "no error";
 }
 
-Task<int> Forward(Task<int> task) {
-    co_return co_await task;
-}
+Task<int> Forward(Task<int> task) { co_return co_await task; }
 
 std::string MessageOf(const std::exception_ptr& error) {
     try {

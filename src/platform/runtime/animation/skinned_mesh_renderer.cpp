@@ -40,8 +40,7 @@ float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     const std::size_t shape = CheckBlendShape(index, "SetBlendShapeWeight");
-    if (shape >= m_Weights.size())
-        m_Weights.resize(shape + 1, 0.0f);
+    if (shape >= m_Weights.size()) m_Weights.resize(shape + 1, 0.0f);
     m_Weights[shape] = std::clamp(weight, 0.0f, MAX_BLEND_SHAPE_WEIGHT);
 }
 
@@ -58,8 +57,6 @@ void SkinnedMeshRenderer::SetBones(std::span<Transform* const> bones) {
         m_Bones.push_back(ToRef(bone));
 }
 
-void SkinnedMeshRenderer::SetRootBone(Transform* bone) {
-    m_RootBone = ToRef(bone);
-}
+void SkinnedMeshRenderer::SetRootBone(Transform* bone) { m_RootBone = ToRef(bone); }
 
 }  // namespace riposte::runtime

@@ -15,7 +15,9 @@ public:
     // Where the app keeps files that outlive a session (the saved characters). Defaults to
     // "riposte" under the user's data directory ($XDG_DATA_HOME, else ~/.local/share).
     const std::filesystem::path& PersistentDataPath() const { return m_PersistentDataPath; }
-    void SetPersistentDataPath(std::filesystem::path path) { m_PersistentDataPath = std::move(path); }
+    void SetPersistentDataPath(std::filesystem::path path) {
+        m_PersistentDataPath = std::move(path);
+    }
 
     // False in a built game; tools may set it to show editor-only behaviour.
     bool IsEditor() const { return m_IsEditor; }

@@ -18,7 +18,8 @@ std::shared_ptr<Asset> AssetDatabase::Find(std::string_view name) const {
     return found == m_ByName.end() ? nullptr : found->second;
 }
 
-ReadResult AssetDatabase::Load(std::string_view text, std::string_view fileName, const TypeRegistry& types) {
+ReadResult AssetDatabase::Load(std::string_view text, std::string_view fileName,
+                               const TypeRegistry& types) {
     std::unique_ptr<Asset> asset;
     ReadResult result = ReadJsonText(text, asset, fileName, SerializationContext{&types, this});
     if (!result.ok) return result;
@@ -26,7 +27,8 @@ ReadResult AssetDatabase::Load(std::string_view text, std::string_view fileName,
     const JsonPathStep name[] = {{"m_Name"}};
     if (asset->Name().empty()) return ReadError(fileName, name, "an asset needs a name", text);
     if (Find(asset->Name()) != nullptr) {
-        return ReadError(fileName, name, "an asset named '" + asset->Name() + "' already exists", text);
+        return ReadError(fileName, name, "an asset named '" + asset->Name() + "' already exists",
+                         text);
     }
     Add(std::move(asset));
     return result;

@@ -8,9 +8,12 @@ namespace riposte::runtime {
 namespace {
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Information: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Information:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }

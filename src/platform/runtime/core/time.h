@@ -25,7 +25,9 @@ public:
     float TimeScale() const { return m_TimeScale; }
 
     // The current time and delta of the given clock.
-    double Now(TimeMode mode) const { return mode == TimeMode::Unscaled ? m_UnscaledTime : m_GameTime; }
+    double Now(TimeMode mode) const {
+        return mode == TimeMode::Unscaled ? m_UnscaledTime : m_GameTime;
+    }
     float Delta(TimeMode mode) const {
         return mode == TimeMode::Unscaled ? m_UnscaledDeltaTime : m_DeltaTime;
     }
@@ -40,7 +42,10 @@ public:
     // Starts a frame of `unscaledSeconds` real time. Called by World::Step only.
     void BeginFrame(float unscaledSeconds);
     // Sets what DeltaTime() reads while fixed steps run, and restores it after.
-    void EnterFixedStep() { m_FrameDeltaTime = m_DeltaTime; m_DeltaTime = m_FixedDeltaTime; }
+    void EnterFixedStep() {
+        m_FrameDeltaTime = m_DeltaTime;
+        m_DeltaTime = m_FixedDeltaTime;
+    }
     void LeaveFixedStep() { m_DeltaTime = m_FrameDeltaTime; }
 
 private:

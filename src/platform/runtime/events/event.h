@@ -31,13 +31,10 @@ public:
     template <typename F>
     requires std::invocable<F&, Args...>
     bool Subscribe(const void* listener, F&& callback) {
-        if (listener == nullptr)
-            throw ArgumentError("Event::Subscribe: the listener is null");
-        if (IsSubscribed(listener))
-            return false;
+        if (listener == nullptr) throw ArgumentError("Event::Subscribe: the listener is null");
+        if (IsSubscribed(listener)) return false;
         Callback function(std::forward<F>(callback));
-        if (!function)
-            throw ArgumentError("Event::Subscribe: the callback is empty");
+        if (!function) throw ArgumentError("Event::Subscribe: the callback is empty");
         (m_DispatchDepth > 0 ? m_Added : m_Entries)
             .push_back({listener, std::move(function), true});
         return true;
@@ -51,8 +48,7 @@ public:
             return true;
         }
         const auto entry = FindActive(m_Entries, listener);
-        if (entry == m_Entries.end())
-            return false;
+        if (entry == m_Entries.end()) return false;
         if (m_DispatchDepth > 0) {
             // The callback may be the one running: it is released after the dispatch.
             entry->m_Active = false;
@@ -69,8 +65,7 @@ public:
         for (Entry& entry : m_Entries)
             entry.m_Active = false;
         m_HasInactive = true;
-        if (m_DispatchDepth == 0)
-            Settle();
+        if (m_DispatchDepth == 0) Settle();
     }
 
     bool IsSubscribed(const void* listener) const {
@@ -91,8 +86,7 @@ public:
         const std::size_t count = m_Entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             Entry& entry = m_Entries[i];
-            if (entry.m_Active)
-                entry.m_Callback(args...);
+            if (entry.m_Active) entry.m_Callback(args...);
         }
     }
     void operator()(Args... args) { Invoke(args...); }
@@ -110,8 +104,7 @@ private:
     public:
         explicit DispatchScope(Event& event) : m_Event(event) { ++m_Event.m_DispatchDepth; }
         ~DispatchScope() {
-            if (--m_Event.m_DispatchDepth == 0)
-                m_Event.Settle();
+            if (--m_Event.m_DispatchDepth == 0) m_Event.Settle();
         }
         DispatchScope(const DispatchScope&) = delete;
         DispatchScope& operator=(const DispatchScope&) = delete;

@@ -3,15 +3,13 @@
 namespace riposte::runtime {
 
 void ButtonControl::Press() {
-    if (m_Down)
-        return;
+    if (m_Down) return;
     m_Down = true;
     ++m_PendingEdges;
 }
 
 void ButtonControl::Release() {
-    if (!m_Down)
-        return;
+    if (!m_Down) return;
     m_Down = false;
     ++m_PendingEdges;
 }
@@ -20,8 +18,7 @@ void ButtonControl::Release() {
 void ButtonControl::Update() {
     m_PressedThisFrame = false;
     m_ReleasedThisFrame = false;
-    if (m_PendingEdges == 0)
-        return;
+    if (m_PendingEdges == 0) return;
     --m_PendingEdges;
     m_Pressed = !m_Pressed;
     (m_Pressed ? m_PressedThisFrame : m_ReleasedThisFrame) = true;

@@ -25,8 +25,7 @@ InputAction::InputAction(InputSystem& input, std::string name, InputValueType ty
                          std::string_view binding)
     : m_Input(&input), m_Name(std::move(name)), m_Type(type) {
     TypeName(type);  // a stray type is refused here rather than at the first read
-    if (!binding.empty())
-        AddBinding(binding);
+    if (!binding.empty()) AddBinding(binding);
 }
 
 void InputAction::Warn(std::string_view path, std::string_view problem) const {
@@ -53,16 +52,14 @@ bool InputAction::AddBinding(std::string_view path, std::string_view processors)
 }
 
 void InputAction::RequireVector(bool vector) const {
-    if (vector == (m_Type == InputValueType::Vector2))
-        return;
+    if (vector == (m_Type == InputValueType::Vector2)) return;
     throw ArgumentError("InputAction::ReadValue: \"" + m_Name + "\" holds a " + TypeName(m_Type) +
                         " value");
 }
 
 glm::vec2 InputAction::Evaluate() const {
     glm::vec2 best(0.0f);
-    if (!m_Enabled)
-        return best;
+    if (!m_Enabled) return best;
     const InputProcessorContext context = m_Input->ProcessorContext();
     float bestMagnitude = -1.0f;
     for (const InputBinding& binding : m_Bindings) {

@@ -26,13 +26,11 @@ struct Segments {
 // False when a segment is empty or there are more than CAPACITY of them.
 bool Split(std::string_view rest, Segments& out) {
     while (!rest.empty()) {
-        if (rest.front() != '/' || out.m_Count == Segments::CAPACITY)
-            return false;
+        if (rest.front() != '/' || out.m_Count == Segments::CAPACITY) return false;
         rest.remove_prefix(1);
         const std::size_t end = rest.find('/');
         const std::string_view item = rest.substr(0, end);
-        if (item.empty())
-            return false;
+        if (item.empty()) return false;
         out.m_Items[out.m_Count++] = item;
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
     }
@@ -40,31 +38,25 @@ bool Split(std::string_view rest, Segments& out) {
 }
 
 std::optional<Component> ParseComponent(std::string_view name) {
-    if (EqualsIgnoringCase(name, "x"))
-        return Component::X;
-    if (EqualsIgnoringCase(name, "y"))
-        return Component::Y;
+    if (EqualsIgnoringCase(name, "x")) return Component::X;
+    if (EqualsIgnoringCase(name, "y")) return Component::Y;
     return std::nullopt;
 }
 
 // Finishes a control from its name and an optional component segment.
 std::optional<InputControl> Finish(InputControl control, const Segments& segments,
                                    std::size_t next) {
-    if (next == segments.m_Count)
-        return control;
-    if (next + 1 != segments.m_Count || !control.IsVector2())
-        return std::nullopt;
+    if (next == segments.m_Count) return control;
+    if (next + 1 != segments.m_Count || !control.IsVector2()) return std::nullopt;
     const std::optional<Component> component = ParseComponent(segments.m_Items[next]);
-    if (!component)
-        return std::nullopt;
+    if (!component) return std::nullopt;
     control.m_Component = *component;
     return control;
 }
 
 // "primaryTouch", "touch<N>", or nothing when the segment names no touch.
 std::optional<int> ParseTouchSelector(std::string_view name) {
-    if (EqualsIgnoringCase(name, "primaryTouch"))
-        return InputControl::PRIMARY;
+    if (EqualsIgnoringCase(name, "primaryTouch")) return InputControl::PRIMARY;
     constexpr std::string_view PREFIX = "touch";
     if (name.size() <= PREFIX.size() ||
         !EqualsIgnoringCase(name.substr(0, PREFIX.size()), PREFIX)) {
@@ -89,8 +81,7 @@ std::optional<InputControl> ResolveTouch(const Segments& segments) {
             next = 1;
         }
     }
-    if (next >= segments.m_Count)
-        return std::nullopt;
+    if (next >= segments.m_Count) return std::nullopt;
     const std::string_view name = segments.m_Items[next];
     Source source;
     if (EqualsIgnoringCase(name, "position")) {
@@ -106,8 +97,7 @@ std::optional<InputControl> ResolveTouch(const Segments& segments) {
 }
 
 std::optional<InputControl> ResolveMouse(const Segments& segments) {
-    if (segments.m_Count == 0)
-        return std::nullopt;
+    if (segments.m_Count == 0) return std::nullopt;
     struct Named {
         std::string_view m_Name;
         Source m_Source;
@@ -131,40 +121,31 @@ std::optional<InputControl> ResolveMouse(const Segments& segments) {
 }
 
 std::optional<InputControl> ResolveKeyboard(const Segments& segments) {
-    if (segments.m_Count != 1)
-        return std::nullopt;
+    if (segments.m_Count != 1) return std::nullopt;
     const std::optional<Key> key = ParseKey(segments.m_Items[0]);
-    if (!key)
-        return std::nullopt;
+    if (!key) return std::nullopt;
     return InputControl{Source::Key, static_cast<int>(*key), Component::Both};
 }
 
 }  // namespace
 
 bool InputControl::IsVector2() const {
-    if (m_Component != Component::Both)
-        return false;
+    if (m_Component != Component::Both) return false;
     return m_Source == Source::TouchPosition || m_Source == Source::TouchDelta ||
            m_Source == Source::MousePosition || m_Source == Source::MouseDelta ||
            m_Source == Source::MouseScroll;
 }
 
 std::optional<InputControl> ResolveControlPath(std::string_view path) {
-    if (path.empty() || path.front() != '<')
-        return std::nullopt;
+    if (path.empty() || path.front() != '<') return std::nullopt;
     const std::size_t close = path.find('>');
-    if (close == std::string_view::npos)
-        return std::nullopt;
+    if (close == std::string_view::npos) return std::nullopt;
     const std::string_view device = path.substr(1, close - 1);
     Segments segments;
-    if (!Split(path.substr(close + 1), segments))
-        return std::nullopt;
-    if (EqualsIgnoringCase(device, "Touchscreen"))
-        return ResolveTouch(segments);
-    if (EqualsIgnoringCase(device, "Mouse"))
-        return ResolveMouse(segments);
-    if (EqualsIgnoringCase(device, "Keyboard"))
-        return ResolveKeyboard(segments);
+    if (!Split(path.substr(close + 1), segments)) return std::nullopt;
+    if (EqualsIgnoringCase(device, "Touchscreen")) return ResolveTouch(segments);
+    if (EqualsIgnoringCase(device, "Mouse")) return ResolveMouse(segments);
+    if (EqualsIgnoringCase(device, "Keyboard")) return ResolveKeyboard(segments);
     return std::nullopt;
 }
 

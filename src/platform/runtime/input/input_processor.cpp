@@ -31,9 +31,7 @@ struct Definition {
     InputProcessor (*m_Make)(const Values& values);
 };
 
-float Sign(float invert) {
-    return invert != 0.0f ? -1.0f : 1.0f;
-}
+float Sign(float invert) { return invert != 0.0f ? -1.0f : 1.0f; }
 
 constexpr std::array<Definition, 6> DEFINITIONS{{
     {"invert",
@@ -81,21 +79,17 @@ bool IsNameCharacter(char c) {
 }
 
 bool IsName(std::string_view text) {
-    if (text.empty())
-        return false;
+    if (text.empty()) return false;
     for (const char c : text) {
-        if (!IsNameCharacter(c))
-            return false;
+        if (!IsNameCharacter(c)) return false;
     }
     return true;
 }
 
 std::optional<float> ParseValue(std::string_view text, bool isBool) {
     if (isBool) {
-        if (EqualsIgnoringCase(text, "true"))
-            return 1.0f;
-        if (EqualsIgnoringCase(text, "false"))
-            return 0.0f;
+        if (EqualsIgnoringCase(text, "true")) return 1.0f;
+        if (EqualsIgnoringCase(text, "false")) return 0.0f;
         return std::nullopt;
     }
     float value = 0.0f;
@@ -108,8 +102,7 @@ std::optional<float> ParseValue(std::string_view text, bool isBool) {
 
 const Definition* FindDefinition(std::string_view name) {
     for (const Definition& definition : DEFINITIONS) {
-        if (EqualsIgnoringCase(definition.m_Name, name))
-            return &definition;
+        if (EqualsIgnoringCase(definition.m_Name, name)) return &definition;
     }
     return nullptr;
 }
@@ -120,14 +113,12 @@ std::optional<std::string> ParseParameters(std::string_view text, const Definiti
     for (std::size_t i = 0; i < definition.m_ParameterCount; ++i) {
         values[i] = definition.m_Parameters[i].m_Default;
     }
-    if (TrimWhitespace(text).empty())
-        return std::nullopt;
+    if (TrimWhitespace(text).empty()) return std::nullopt;
     while (true) {
         const std::size_t comma = text.find(',');
         const std::string_view item = text.substr(0, comma);
         const std::size_t equals = item.find('=');
-        if (equals == std::string_view::npos)
-            return "malformed text";
+        if (equals == std::string_view::npos) return "malformed text";
         const std::string_view name = TrimWhitespace(item.substr(0, equals));
         const std::string_view value = TrimWhitespace(item.substr(equals + 1));
         std::size_t index = 0;
@@ -145,8 +136,7 @@ std::optional<std::string> ParseParameters(std::string_view text, const Definiti
                    (parameter.m_IsBool ? "true or false" : "a number");
         }
         values[index] = *parsed;
-        if (comma == std::string_view::npos)
-            return std::nullopt;
+        if (comma == std::string_view::npos) return std::nullopt;
         text.remove_prefix(comma + 1);
     }
 }
@@ -154,32 +144,24 @@ std::optional<std::string> ParseParameters(std::string_view text, const Definiti
 // One entry ("scaleVector2(x=2,y=2)"), already trimmed; the problem when it is ignored.
 std::optional<std::string> ParseEntry(std::string_view entry, InputValueType type,
                                       std::vector<InputProcessor>& out) {
-    if (entry.empty())
-        return "empty entry";
+    if (entry.empty()) return "empty entry";
     const std::size_t open = entry.find('(');
     std::string_view parameters;
     if (open != std::string_view::npos) {
         parameters = entry.substr(open + 1);
-        if (parameters.empty() || parameters.back() != ')')
-            return "malformed text";
+        if (parameters.empty() || parameters.back() != ')') return "malformed text";
         parameters.remove_suffix(1);
-        if (parameters.find_first_of("()") != std::string_view::npos)
-            return "malformed text";
+        if (parameters.find_first_of("()") != std::string_view::npos) return "malformed text";
     }
     const std::string_view name = TrimWhitespace(entry.substr(0, open));
-    if (!IsName(name))
-        return "malformed text";
+    if (!IsName(name)) return "malformed text";
     const Definition* definition = FindDefinition(name);
-    if (definition == nullptr)
-        return "unknown processor";
+    if (definition == nullptr) return "unknown processor";
     const bool vector = type == InputValueType::Vector2;
-    if (definition->m_Applies == Applies::Vectors && !vector)
-        return "applies to vectors only";
-    if (definition->m_Applies == Applies::Numbers && vector)
-        return "applies to numbers only";
+    if (definition->m_Applies == Applies::Vectors && !vector) return "applies to vectors only";
+    if (definition->m_Applies == Applies::Numbers && vector) return "applies to numbers only";
     Values values{};
-    if (auto problem = ParseParameters(parameters, *definition, values))
-        return problem;
+    if (auto problem = ParseParameters(parameters, *definition, values)) return problem;
     out.push_back(definition->m_Make(values));
     return std::nullopt;
 }
@@ -200,19 +182,15 @@ glm::vec2 InputProcessor::Apply(glm::vec2 value, const InputProcessorContext& co
 
 InputProcessorParseResult ParseInputProcessors(std::string_view text, InputValueType type) {
     InputProcessorParseResult result;
-    if (TrimWhitespace(text).empty())
-        return result;
+    if (TrimWhitespace(text).empty()) return result;
     // Entries end at commas outside parentheses; an unclosed parenthesis runs to the end.
     int depth = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size()) {
-            if (text[i] == '(')
-                ++depth;
-            if (text[i] == ')' && depth > 0)
-                --depth;
-            if (text[i] != ',' || depth > 0)
-                continue;
+            if (text[i] == '(') ++depth;
+            if (text[i] == ')' && depth > 0) --depth;
+            if (text[i] != ',' || depth > 0) continue;
         }
         const std::string_view entry = TrimWhitespace(text.substr(start, i - start));
         if (auto problem = ParseEntry(entry, type, result.m_Processors)) {

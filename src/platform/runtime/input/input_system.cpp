@@ -7,14 +7,11 @@ namespace riposte::runtime {
 namespace {
 using Source = InputControl::Source;
 
-float ButtonValue(bool pressed) {
-    return pressed ? 1.0f : 0.0f;
-}
+float ButtonValue(bool pressed) { return pressed ? 1.0f : 0.0f; }
 
 const TouchState* FirstInProgress(const Touchscreen& touchscreen) {
     for (int slot = 0; slot < touchscreen.SlotCount(); ++slot) {
-        if (touchscreen.Touch(slot).IsInProgress())
-            return &touchscreen.Touch(slot);
+        if (touchscreen.Touch(slot).IsInProgress()) return &touchscreen.Touch(slot);
     }
     return nullptr;
 }
@@ -32,8 +29,7 @@ void InputSystem::SetTouchscreenPresent(bool present) {
 }
 
 void InputSystem::Update() {
-    if (m_Touchscreen)
-        m_Touchscreen->Update();
+    if (m_Touchscreen) m_Touchscreen->Update();
     m_Mouse.Update();
     m_Keyboard.Update();
 }
@@ -43,13 +39,11 @@ InputProcessorContext InputSystem::ProcessorContext() const {
 }
 
 glm::vec2 InputSystem::ReadTouch(const InputControl& control) const {
-    if (!m_Touchscreen)
-        return glm::vec2(0.0f);
+    if (!m_Touchscreen) return glm::vec2(0.0f);
     const TouchState* touch = nullptr;
     if (control.m_Index == InputControl::FIRST_IN_PROGRESS) {
         touch = FirstInProgress(*m_Touchscreen);
-        if (touch == nullptr)
-            return glm::vec2(0.0f);
+        if (touch == nullptr) return glm::vec2(0.0f);
     } else if (control.m_Index == InputControl::PRIMARY) {
         touch = &m_Touchscreen->PrimaryTouch();
     } else {

@@ -12,8 +12,7 @@ constexpr std::string_view DIGITS = "0123456789";
 
 std::size_t Keyboard::KeyIndex(Key key) {
     const auto index = static_cast<int>(key);
-    if (index < 0 || index >= KEY_COUNT)
-        ThrowOutOfRange("Key", index);
+    if (index < 0 || index >= KEY_COUNT) ThrowOutOfRange("Key", index);
     return static_cast<std::size_t>(index);
 }
 
@@ -65,8 +64,7 @@ std::string_view KeyName(Key key) {
 std::optional<Key> ParseKey(std::string_view name) {
     for (int index = 0; index < KEY_COUNT; ++index) {
         const auto key = static_cast<Key>(index);
-        if (EqualsIgnoringCase(KeyName(key), name))
-            return key;
+        if (EqualsIgnoringCase(KeyName(key), name)) return key;
     }
     return std::nullopt;
 }

@@ -6,8 +6,7 @@ namespace riposte::runtime {
 
 std::size_t Mouse::ButtonIndex(MouseButton button) {
     const auto index = static_cast<int>(button);
-    if (index < 0 || index >= BUTTON_COUNT)
-        ThrowOutOfRange("MouseButton", index);
+    if (index < 0 || index >= BUTTON_COUNT) ThrowOutOfRange("MouseButton", index);
     return static_cast<std::size_t>(index);
 }
 
@@ -15,13 +14,9 @@ const ButtonControl& Mouse::Button(MouseButton button) const {
     return m_Buttons[ButtonIndex(button)];
 }
 
-void Mouse::Press(MouseButton button) {
-    m_Buttons[ButtonIndex(button)].Press();
-}
+void Mouse::Press(MouseButton button) { m_Buttons[ButtonIndex(button)].Press(); }
 
-void Mouse::Release(MouseButton button) {
-    m_Buttons[ButtonIndex(button)].Release();
-}
+void Mouse::Release(MouseButton button) { m_Buttons[ButtonIndex(button)].Release(); }
 
 void Mouse::Update() {
     m_Delta = m_NextPosition - m_Position;

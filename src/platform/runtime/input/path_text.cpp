@@ -5,9 +5,7 @@
 namespace riposte::runtime {
 
 namespace {
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -18,8 +16,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 std::string_view TrimWhitespace(std::string_view text) {
     constexpr std::string_view WHITESPACE = " \t\r\n";
     const std::size_t first = text.find_first_not_of(WHITESPACE);
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     const std::size_t last = text.find_last_not_of(WHITESPACE);
     return text.substr(first, last - first + 1);
 }

@@ -18,9 +18,7 @@ std::size_t Touchscreen::SlotIndex(int slot) {
     return static_cast<std::size_t>(slot);
 }
 
-const TouchState& Touchscreen::Touch(int slot) const {
-    return m_Touches[SlotIndex(slot)];
-}
+const TouchState& Touchscreen::Touch(int slot) const { return m_Touches[SlotIndex(slot)]; }
 
 const TouchState& Touchscreen::PrimaryTouch() const {
     return m_PrimarySlot ? m_Touches[*m_PrimarySlot] : m_Free;
@@ -71,13 +69,9 @@ void Touchscreen::Finish(int slot, TouchPhase phase, const char* operation) {
     script.m_EndPending = phase;
 }
 
-void Touchscreen::EndTouch(int slot) {
-    Finish(slot, TouchPhase::Ended, "EndTouch");
-}
+void Touchscreen::EndTouch(int slot) { Finish(slot, TouchPhase::Ended, "EndTouch"); }
 
-void Touchscreen::CancelTouch(int slot) {
-    Finish(slot, TouchPhase::Canceled, "CancelTouch");
-}
+void Touchscreen::CancelTouch(int slot) { Finish(slot, TouchPhase::Canceled, "CancelTouch"); }
 
 void Touchscreen::Update() {
     m_FrameTouchCount = 0;
@@ -118,21 +112,16 @@ void Touchscreen::UpdateSlot(TouchState& touch, Script& script) {
 }
 
 void Touchscreen::UpdatePrimary() {
-    if (m_PrimarySlot && m_Touches[*m_PrimarySlot].m_TouchId != m_PrimaryId)
-        m_PrimarySlot.reset();
-    if (m_PrimarySlot)
-        return;
+    if (m_PrimarySlot && m_Touches[*m_PrimarySlot].m_TouchId != m_PrimaryId) m_PrimarySlot.reset();
+    if (m_PrimarySlot) return;
     std::optional<std::size_t> began;
     for (std::size_t slot = 0; slot < m_Touches.size(); ++slot) {
         const TouchState& touch = m_Touches[slot];
         // A finger already down before this frame keeps a new touch from becoming primary.
-        if (touch.IsInProgress() && touch.m_Phase != TouchPhase::Began)
-            return;
-        if (touch.m_Phase == TouchPhase::Began && !began)
-            began = slot;
+        if (touch.IsInProgress() && touch.m_Phase != TouchPhase::Began) return;
+        if (touch.m_Phase == TouchPhase::Began && !began) began = slot;
     }
-    if (!began)
-        return;
+    if (!began) return;
     m_PrimarySlot = began;
     m_PrimaryId = m_Touches[*began].m_TouchId;
 }

@@ -41,7 +41,8 @@ std::optional<std::array<int, 4>> ReadChannels(std::string_view digits) {
 int ToByte(float channel) { return RoundToInt(Clamp01(channel) * 255.0f); }
 
 std::string ToHex(const Color& color, std::size_t channels) {
-    const std::array<int, 4> bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    const std::array<int, 4> bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                                   ToByte(color.a)};
     std::string text;
     text.reserve(channels * 2);
     for (std::size_t channel = 0; channel < channels; ++channel) {
@@ -93,12 +94,18 @@ Color HSVToRGB(float h, float s, float v) {
     const float q = v * (1.0f - s * f);
     const float t = v * (1.0f - s * (1.0f - f));
     switch (static_cast<int>(sector)) {
-        case 0: return {v, t, p};
-        case 1: return {q, v, p};
-        case 2: return {p, v, t};
-        case 3: return {p, q, v};
-        case 4: return {t, p, v};
-        default: return {v, p, q};
+        case 0:
+            return {v, t, p};
+        case 1:
+            return {q, v, p};
+        case 2:
+            return {p, v, t};
+        case 3:
+            return {p, q, v};
+        case 4:
+            return {t, p, v};
+        default:
+            return {v, p, q};
     }
 }
 
@@ -108,7 +115,8 @@ bool ParseHtmlColor(std::string_view text, Color& color) {
     const std::optional<std::array<int, 4>> channels = ReadChannels(text);
     if (!channels) return false;
     const auto unit = [](int value) { return static_cast<float>(value) / 255.0f; };
-    color = {unit((*channels)[0]), unit((*channels)[1]), unit((*channels)[2]), unit((*channels)[3])};
+    color = {unit((*channels)[0]), unit((*channels)[1]), unit((*channels)[2]),
+             unit((*channels)[3])};
     return true;
 }
 

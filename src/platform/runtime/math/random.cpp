@@ -51,7 +51,8 @@ float Random::Value() { return static_cast<float>(NextUInt32() >> 8) / MAX_24_BI
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const auto span =
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     // Lemire's multiply-and-reject: the high half of value × span is uniform over [0, span)
     // once low halves that would over-represent some results are drawn again.
     std::uint64_t product = static_cast<std::uint64_t>(NextUInt32()) * span;
@@ -61,7 +62,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
             product = static_cast<std::uint64_t>(NextUInt32()) * span;
         }
     }
-    return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(product >> 32));
+    return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
+                            static_cast<std::int64_t>(product >> 32));
 }
 
 float Random::Range(float min, float maxInclusive) {

@@ -32,7 +32,9 @@ RotationMatrix ToMatrix(const glm::quat& rotation) {
              {2.0 * (xz - wy), 2.0 * (yz + wx), 1.0 - 2.0 * (xx + yy)}}};
 }
 
-float WrappedDegrees(double radians) { return WrapAngle(static_cast<float>(glm::degrees(radians))); }
+float WrappedDegrees(double radians) {
+    return WrapAngle(static_cast<float>(glm::degrees(radians)));
+}
 
 }  // namespace
 
@@ -47,13 +49,14 @@ glm::quat EulerToQuaternion(const glm::vec3& degrees) {
 }
 
 glm::vec3 QuaternionToEuler(const glm::quat& rotation) {
-    // R = Ry · Rx · Rz, so R[1][2] = −sin x, R[0][2] / R[2][2] = tan y and R[1][0] / R[1][1] = tan z.
+    // R = Ry · Rx · Rz, so R[1][2] = −sin x, R[0][2] / R[2][2] = tan y and R[1][0] / R[1][1] = tan
+    // z.
     const RotationMatrix r = ToMatrix(rotation);
     const double pitchCosine = std::sqrt(r.m[1][0] * r.m[1][0] + r.m[1][1] * r.m[1][1]);
     const double x = std::atan2(-r.m[1][2], pitchCosine);
     // Locked, R's first column reads (cos y, ·, −sin y) once the roll is taken as zero.
     const double y = pitchCosine < GIMBAL_LOCK_COSINE ? std::atan2(-r.m[2][0], r.m[0][0])
-                                               : std::atan2(r.m[0][2], r.m[2][2]);
+                                                      : std::atan2(r.m[0][2], r.m[2][2]);
     // The roll is read from what is left after undoing x and y (Rxᵀ · Ryᵀ · R = Rz). Close to the
     // lock y is poorly conditioned, but its error is a turn about nearly the same axis as the
     // roll's, so reading the roll from the remainder makes the three angles rebuild R anyway.

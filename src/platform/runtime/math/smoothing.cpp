@@ -11,7 +11,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     const float temp = (velocity + omega * change) * deltaTime;
     velocity = (velocity - omega * temp) * e;
     const float result = target + (change + temp) * e;
-    // Overshoot: the step ended past the target in the direction of travel (moving down, on it too).
+    // Overshoot: the step ended past the target in the direction of travel (moving down, on it
+    // too).
     if ((target - current > 0.0f) == (result > target)) {
         velocity = 0.0f;
         return target;

@@ -10,8 +10,7 @@ namespace riposte::runtime {
 void DrawList::DrawMesh(const std::shared_ptr<const Mesh>& mesh, const glm::mat4& matrix,
                         const std::shared_ptr<const Material>& material, int layer,
                         const MaterialPropertyBlock* properties, int subMeshIndex) {
-    if (mesh == nullptr)
-        throw ArgumentError("DrawList::DrawMesh: the mesh is null");
+    if (mesh == nullptr) throw ArgumentError("DrawList::DrawMesh: the mesh is null");
     if (subMeshIndex < 0 || subMeshIndex >= mesh->GetSubMeshCount()) {
         throw ArgumentError("DrawList::DrawMesh: \"" + mesh->GetName() + "\" has no sub-mesh " +
                             std::to_string(subMeshIndex));
@@ -41,8 +40,7 @@ void DrawList::RecordRenderers() {
 void DrawList::Record(const std::shared_ptr<const Mesh>& mesh, int subMeshIndex,
                       const glm::mat4& matrix, const std::shared_ptr<const Material>& material,
                       int layer, const MaterialPropertyBlock* properties, Renderer* renderer) {
-    if (m_Count == m_Calls.size())
-        m_Calls.emplace_back();
+    if (m_Count == m_Calls.size()) m_Calls.emplace_back();
     DrawCall& call = m_Calls[m_Count++];
     call.mesh = mesh;
     call.subMeshIndex = subMeshIndex;

@@ -18,8 +18,7 @@ bool Holds(ShaderPropertyType declared, ShaderPropertyType wanted) {
 template <class T>
 bool Has(const PropertyTable<T>& values, const Shader& shader, PropertyId id,
          ShaderPropertyType type) {
-    if (values.Find(id) != nullptr)
-        return true;
+    if (values.Find(id) != nullptr) return true;
     const ShaderProperty* declared = shader.FindProperty(id);
     return declared != nullptr && Holds(declared->type, type);
 }
@@ -28,8 +27,7 @@ bool Has(const PropertyTable<T>& values, const Shader& shader, PropertyId id,
 template <class T>
 T Read(const PropertyTable<T>& values, const Shader& shader, PropertyId id, ShaderPropertyType type,
        T ShaderProperty::*defaultValue, const T& fallback) {
-    if (const T* value = values.Find(id))
-        return *value;
+    if (const T* value = values.Find(id)) return *value;
     const ShaderProperty* declared = shader.FindProperty(id);
     return declared != nullptr && Holds(declared->type, type) ? declared->*defaultValue : fallback;
 }
@@ -38,8 +36,7 @@ T Read(const PropertyTable<T>& values, const Shader& shader, PropertyId id, Shad
 
 Material::Material(std::shared_ptr<const Shader> shader, std::string name)
     : m_Shader(std::move(shader)), m_Name(std::move(name)) {
-    if (m_Shader == nullptr)
-        throw ArgumentError("Material: the shader is null");
+    if (m_Shader == nullptr) throw ArgumentError("Material: the shader is null");
 }
 
 bool Material::HasProperty(PropertyId id) const {
@@ -85,13 +82,10 @@ std::shared_ptr<Texture> Material::GetTexture(PropertyId id) const {
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
-    if (!IsKeywordEnabled(keyword))
-        m_Keywords.emplace_back(keyword);
+    if (!IsKeywordEnabled(keyword)) m_Keywords.emplace_back(keyword);
 }
 
-void Material::DisableKeyword(std::string_view keyword) {
-    std::erase(m_Keywords, keyword);
-}
+void Material::DisableKeyword(std::string_view keyword) { std::erase(m_Keywords, keyword); }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
     return std::find(m_Keywords.begin(), m_Keywords.end(), keyword) != m_Keywords.end();

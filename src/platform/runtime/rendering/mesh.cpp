@@ -35,8 +35,7 @@ void Mesh::SetUVs(std::span<const glm::vec2> uvs) {
 }
 
 void Mesh::SetSubMeshCount(int count) {
-    if (count < 1)
-        throw ArgumentError("Mesh::SetSubMeshCount: a mesh has at least one sub-mesh");
+    if (count < 1) throw ArgumentError("Mesh::SetSubMeshCount: a mesh has at least one sub-mesh");
     for (std::size_t i = static_cast<std::size_t>(count); i < m_SubMeshes.size(); ++i) {
         m_SubMeshes[i].clear();
     }
@@ -99,8 +98,7 @@ void Mesh::RecalculateNormals() {
     }
     for (glm::vec3& normal : m_Normals) {
         const float length = glm::length(normal);
-        if (length > 0.0f)
-            normal /= length;
+        if (length > 0.0f) normal /= length;
     }
 }
 

@@ -12,8 +12,6 @@ namespace riposte::runtime {
 using PropertyId = std::uint32_t;
 
 // The identifier of the property `name`; usable at compile time.
-constexpr PropertyId PropertyToID(std::string_view name) {
-    return StringHash(name);
-}
+constexpr PropertyId PropertyToID(std::string_view name) { return StringHash(name); }
 
 }  // namespace riposte::runtime

@@ -35,12 +35,10 @@ void Renderer::SetSharedMaterial(int index, std::shared_ptr<Material> material) 
 }
 
 void Renderer::Instantiate(std::size_t slot) {
-    if (m_Instanced[slot])
-        return;
+    if (m_Instanced[slot]) return;
     m_Instanced[slot] = true;
     const std::shared_ptr<Material>& shared = m_Materials[slot];
-    if (shared == nullptr)
-        return;
+    if (shared == nullptr) return;
     auto instance = std::make_shared<Material>(*shared);
     instance->SetName(shared->GetName() + " (Instance)");
     m_Materials[slot] = std::move(instance);
@@ -58,25 +56,19 @@ const std::shared_ptr<Material>& Renderer::GetMaterial(int index) {
     return m_Materials[slot];
 }
 
-void Renderer::OnEnable() {
-    GetWorld().GetDrawList().AddRenderer(*this);
-}
+void Renderer::OnEnable() { GetWorld().GetDrawList().AddRenderer(*this); }
 
-void Renderer::OnDisable() {
-    GetWorld().GetDrawList().RemoveRenderer(*this);
-}
+void Renderer::OnDisable() { GetWorld().GetDrawList().RemoveRenderer(*this); }
 
 void Renderer::RecordDraws(DrawList& list) {
     const std::shared_ptr<const Mesh> mesh = GetDrawnMesh();
-    if (mesh == nullptr)
-        return;
+    if (mesh == nullptr) return;
     const int count = std::min(GetMaterialCount(), mesh->GetSubMeshCount());
     const glm::mat4 matrix = GetTransform().LocalToWorldMatrix();
     const int layer = GetSceneObject().GetLayer();
     for (int i = 0; i < count; ++i) {
         const std::shared_ptr<Material>& material = m_Materials[static_cast<std::size_t>(i)];
-        if (material == nullptr)
-            continue;
+        if (material == nullptr) continue;
         list.Record(mesh, i, matrix, material, layer, &m_PropertyBlock, this);
     }
 }

@@ -48,8 +48,7 @@ Shader& Shader::AddTexture(std::string name, std::shared_ptr<Texture> defaultVal
 }
 
 Shader& Shader::AddLocalKeyword(std::string keyword) {
-    if (!HasLocalKeyword(keyword))
-        m_LocalKeywords.push_back(std::move(keyword));
+    if (!HasLocalKeyword(keyword)) m_LocalKeywords.push_back(std::move(keyword));
     return *this;
 }
 

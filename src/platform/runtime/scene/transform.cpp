@@ -78,7 +78,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 Transform& Transform::Root() {
     Transform* t = this;
-    while (t->m_Parent != nullptr) t = t->m_Parent;
+    while (t->m_Parent != nullptr)
+        t = t->m_Parent;
     return *t;
 }
 

@@ -70,7 +70,9 @@ public:
     glm::vec3 TransformPoint(const glm::vec3& point) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
     // Directions are rotated only: length is kept.
-    glm::vec3 TransformDirection(const glm::vec3& direction) const { return Rotation() * direction; }
+    glm::vec3 TransformDirection(const glm::vec3& direction) const {
+        return Rotation() * direction;
+    }
     glm::vec3 InverseTransformDirection(const glm::vec3& direction) const {
         return glm::inverse(Rotation()) * direction;
     }

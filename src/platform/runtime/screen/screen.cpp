@@ -28,15 +28,12 @@ void Screen::SetDpi(float dpi) {
 void Screen::SetResolution(int width, int height, bool fullScreen) {
     m_LastRequest = {width, height, fullScreen};
     ++m_RequestCount;
-    if (width <= 0 || height <= 0)
-        return;
+    if (width <= 0 || height <= 0) return;
     m_Width = width;
     m_Height = height;
     m_FullScreen = fullScreen;
 }
 
-glm::vec2 Screen::ScreenToViewportPoint(glm::vec2 pixels) const {
-    return pixels / Size();
-}
+glm::vec2 Screen::ScreenToViewportPoint(glm::vec2 pixels) const { return pixels / Size(); }
 
 }  // namespace riposte::runtime

@@ -38,7 +38,9 @@ constexpr EnumName Named(E value, std::string_view name) {
 // A type that lists its serialized fields through `Fields(FieldVisitor&)`; it is read and
 // written as a JSON object.
 template <class T>
-concept HasFields = requires(T& value, FieldVisitor& visitor) { value.Fields(visitor); };
+concept HasFields = requires(T& value, FieldVisitor& visitor) {
+    value.Fields(visitor);
+};
 
 // A list field seen by a visitor, whatever its element type. Lives for one Array call.
 class ArraySlot {
@@ -123,7 +125,8 @@ public:
     virtual void Field(std::string_view name, double& value) = 0;
     virtual void Field(std::string_view name, std::string& value) = 0;
     // An enumeration value written as the name that `names` gives it.
-    virtual void Field(std::string_view name, std::int64_t& value, std::span<const EnumName> names) = 0;
+    virtual void Field(std::string_view name, std::int64_t& value,
+                       std::span<const EnumName> names) = 0;
     // Enters a nested object; false when the visitor skips it (a reader finding no such member or
     // an error). EndObject follows exactly the calls that returned true.
     virtual bool BeginObject(std::string_view name) = 0;
@@ -241,14 +244,15 @@ private:
 template <class T>
 void FieldVisitor::Visit(std::string_view name, T& value) {
     using namespace field_detail;
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
-                  std::is_same_v<T, std::string>) {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, float> ||
+                  std::is_same_v<T, double> || std::is_same_v<T, std::string>) {
         Field(name, value);
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
         VisitInteger(name, value);
     } else if constexpr (IsGlmVector<T>::value) {
         if (!BeginObject(name)) return;
-        for (glm::length_t axis = 0; axis < T::length(); ++axis) Visit(AXES[axis], value[axis]);
+        for (glm::length_t axis = 0; axis < T::length(); ++axis)
+            Visit(AXES[axis], value[axis]);
         EndObject();
     } else if constexpr (IsGlmQuaternion<T>::value) {
         if (!BeginObject(name)) return;
@@ -261,7 +265,8 @@ void FieldVisitor::Visit(std::string_view name, T& value) {
         VectorSlot<typename T::value_type> slot(value);
         Array(name, slot);
     } else if constexpr (IsAssetReference<T>::value) {
-        static_assert(!std::is_const_v<typename T::element_type>, "reference assets as shared_ptr<A>");
+        static_assert(!std::is_const_v<typename T::element_type>,
+                      "reference assets as shared_ptr<A>");
         AssetSlotOf<typename T::element_type> slot(value);
         Reference(name, slot);
     } else if constexpr (IsOwningPointer<T>::value) {

@@ -25,7 +25,8 @@ struct JsonFrame {
 
 // The member path of `name` (empty: the current element or document) inside `frames`.
 template <class JsonPointer>
-std::vector<JsonPathStep> PathOf(std::span<const JsonFrame<JsonPointer>> frames, std::string_view name) {
+std::vector<JsonPathStep> PathOf(std::span<const JsonFrame<JsonPointer>> frames,
+                                 std::string_view name) {
     std::vector<JsonPathStep> path;
     for (const JsonFrame<JsonPointer>& frame : frames) {
         if (!frame.key.empty()) path.push_back({std::string(frame.key)});

@@ -65,9 +65,10 @@ void JsonReader::Field(std::string_view name, std::int64_t& value, std::int64_t 
     const Json* json = Find(name);
     if (json == nullptr) return;
     if (!json->is_number_integer()) return Fail(name, "expected an integer");
-    bool inRange = json->is_number_unsigned()
-                       ? json->get<std::uint64_t>() <= static_cast<std::uint64_t>(maximum)
-                       : json->get<std::int64_t>() >= minimum && json->get<std::int64_t>() <= maximum;
+    bool inRange =
+        json->is_number_unsigned()
+            ? json->get<std::uint64_t>() <= static_cast<std::uint64_t>(maximum)
+            : json->get<std::int64_t>() >= minimum && json->get<std::int64_t>() <= maximum;
     if (!inRange) {
         return Fail(name, "expected an integer from " + std::to_string(minimum) + " to " +
                               std::to_string(maximum));
@@ -80,7 +81,8 @@ void JsonReader::Field(std::string_view name, float& value) {
     if (json == nullptr) return;
     if (!json->is_number()) return Fail(name, "expected a number");
     double number = json->get<double>();
-    if (std::fabs(number) >= FLOAT_LIMIT) return Fail(name, "number out of range for a 32-bit float");
+    if (std::fabs(number) >= FLOAT_LIMIT)
+        return Fail(name, "number out of range for a 32-bit float");
     value = static_cast<float>(number);
 }
 
@@ -98,7 +100,8 @@ void JsonReader::Field(std::string_view name, std::string& value) {
     value = json->get_ref<const std::string&>();
 }
 
-void JsonReader::Field(std::string_view name, std::int64_t& value, std::span<const EnumName> names) {
+void JsonReader::Field(std::string_view name, std::int64_t& value,
+                       std::span<const EnumName> names) {
     const Json* json = Find(name);
     if (json == nullptr) return;
     if (json->is_string()) {

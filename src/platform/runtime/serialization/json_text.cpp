@@ -140,7 +140,8 @@ private:
 
     // Notes the line when the current path leads along the target at least as far as before.
     void NoteIfTarget() {
-        if (m_Target == nullptr || m_Path.size() > m_Target->size() || m_Path.size() < m_FoundDepth) return;
+        if (m_Target == nullptr || m_Path.size() > m_Target->size() || m_Path.size() < m_FoundDepth)
+            return;
         if (!std::equal(m_Path.begin(), m_Path.end(), m_Target->begin())) return;
         m_FoundDepth = m_Path.size();
         m_FoundLine = m_Position.tokenLine;
@@ -172,12 +173,15 @@ std::string WithFile(std::string_view fileName, std::string_view message) {
 
 }  // namespace
 
-std::string TooDeepProblem() { return "nesting deeper than " + std::to_string(MAX_DEPTH) + " levels"; }
+std::string TooDeepProblem() {
+    return "nesting deeper than " + std::to_string(MAX_DEPTH) + " levels";
+}
 
 ParsedJson ParseJson(std::string_view text, std::string_view fileName) {
     bool tooDeep = false;
     auto limitDepth = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-        bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
         if (opens && static_cast<std::size_t>(depth) >= MAX_DEPTH) tooDeep = true;
         return !tooDeep;
     };

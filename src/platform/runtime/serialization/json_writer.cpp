@@ -20,7 +20,8 @@ double ShortestDouble(float value) {
 
 }  // namespace
 
-JsonWriter::JsonWriter(Json& document, const SerializationContext& context, SharedAssets* sharedAssets)
+JsonWriter::JsonWriter(Json& document, const SerializationContext& context,
+                       SharedAssets* sharedAssets)
     : m_Context(context),
       m_SharedAssets(sharedAssets),
       m_Frames{{&document, JsonFrameKind::Document, {}, 0}} {}
@@ -77,7 +78,8 @@ void JsonWriter::Field(std::string_view name, std::string& value) {
     if (Json* json = Add(name)) *json = value;
 }
 
-void JsonWriter::Field(std::string_view name, std::int64_t& value, std::span<const EnumName> names) {
+void JsonWriter::Field(std::string_view name, std::int64_t& value,
+                       std::span<const EnumName> names) {
     Json* json = Add(name);
     if (json == nullptr) return;
     for (const EnumName& entry : names) {
@@ -103,7 +105,8 @@ void JsonWriter::Array(std::string_view name, ArraySlot& slot) {
     if (json == nullptr) return;
     *json = Json::array();
     if (!Enter(name, *json, JsonFrameKind::Array)) return;
-    for (std::size_t index = 0; index < slot.Size() && !Failed(); ++index) slot.VisitElement(*this, index);
+    for (std::size_t index = 0; index < slot.Size() && !Failed(); ++index)
+        slot.VisitElement(*this, index);
     m_Frames.pop_back();
 }
 

@@ -41,7 +41,8 @@ public:
     void Field(std::string_view name, float& value) override;
     void Field(std::string_view name, double& value) override;
     void Field(std::string_view name, std::string& value) override;
-    void Field(std::string_view name, std::int64_t& value, std::span<const EnumName> names) override;
+    void Field(std::string_view name, std::int64_t& value,
+               std::span<const EnumName> names) override;
     bool BeginObject(std::string_view name) override;
     void EndObject() override;
     void Array(std::string_view name, ArraySlot& slot) override;

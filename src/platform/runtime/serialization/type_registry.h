@@ -23,7 +23,9 @@ public:
         static_assert(std::is_polymorphic_v<Base> && std::is_base_of_v<Base, Derived>,
                       "Derived must derive from a polymorphic Base");
         static_assert(std::is_default_constructible_v<Derived>, "readers create default instances");
-        Factory<Base> factory = []() -> std::unique_ptr<Base> { return std::make_unique<Derived>(); };
+        Factory<Base> factory = []() -> std::unique_ptr<Base> {
+            return std::make_unique<Derived>();
+        };
         Add(typeid(Base), typeid(Derived), std::move(name), factory);
     }
 

@@ -54,8 +54,7 @@ public:
 
     bool await_ready() { return Holds(); }
     void await_resume() const {
-        if (m_Error)
-            std::rethrow_exception(m_Error);
+        if (m_Error) std::rethrow_exception(m_Error);
     }
 
 private:
@@ -74,9 +73,7 @@ private:
 };
 
 // Waits for the next frame's resumption pass.
-inline NextFrameAwaiter NextFrame(TaskScheduler& scheduler) {
-    return NextFrameAwaiter(scheduler);
-}
+inline NextFrameAwaiter NextFrame(TaskScheduler& scheduler) { return NextFrameAwaiter(scheduler); }
 
 // Waits `seconds` of game time (scaled) or unscaled time; at least one frame.
 inline WaitSecondsAwaiter WaitSeconds(TaskScheduler& scheduler, double seconds,

@@ -5,8 +5,7 @@
 namespace riposte::runtime::detail {
 
 SchedulerWait::~SchedulerWait() {
-    if (m_Index != NOT_WAITING)
-        m_Scheduler.Remove(*this);
+    if (m_Index != NOT_WAITING) m_Scheduler.Remove(*this);
 }
 
 void SchedulerWait::Register(TaskCore& task) {

@@ -39,8 +39,7 @@ public:
     // with TaskCancelledError. A task cancelled while it runs stops at its next co_await.
     // Cancelling a task that is done does nothing.
     void Cancel() const {
-        if (m_Core)
-            m_Core->Cancel();
+        if (m_Core) m_Core->Cancel();
     }
 
 protected:
@@ -139,13 +138,11 @@ public:
     TaskAwaiter(const TaskAwaiter&) = delete;
     TaskAwaiter& operator=(const TaskAwaiter&) = delete;
     ~TaskAwaiter() {
-        if (m_Waiting)
-            Child().AbandonedByAwaiter();
+        if (m_Waiting) Child().AbandonedByAwaiter();
     }
 
     bool await_ready() const {
-        if (m_Task.IsDone())
-            return true;
+        if (m_Task.IsDone()) return true;
         if (Child().HasAwaiter())
             throw ArgumentError("a task can be awaited by one task at a time");
         return false;
@@ -157,21 +154,17 @@ public:
     }
     T await_resume() {
         m_Waiting = false;
-        if (m_Task.Core() == nullptr)
-            return ValueOf();
+        if (m_Task.Core() == nullptr) return ValueOf();
         Child().ReleaseFinishedFrame();
-        if (m_Task.IsCancelled())
-            throw TaskCancelledError();
-        if (m_Task.IsFaulted())
-            std::rethrow_exception(m_Task.Error());
+        if (m_Task.IsCancelled()) throw TaskCancelledError();
+        if (m_Task.IsFaulted()) std::rethrow_exception(m_Task.Error());
         return ValueOf();
     }
 
 private:
     TaskCore& Child() const { return *m_Task.Core(); }
     T ValueOf() const {
-        if constexpr (!std::is_void_v<T>)
-            return m_Task.Result();
+        if constexpr (!std::is_void_v<T>) return m_Task.Result();
     }
 
     Task<T> m_Task;

@@ -5,17 +5,14 @@
 namespace riposte::runtime::detail {
 
 void TaskCore::Cancel() {
-    if (IsDone())
-        return;
+    if (IsDone()) return;
     m_CancelRequested = true;
-    if (!m_Suspended)
-        return;
+    if (!m_Suspended) return;
     // Destroying the frame drops the frame's share of this state; keep it until we are done.
     const std::shared_ptr<TaskCore> self = shared_from_this();
     TaskCore* const awaiter = std::exchange(m_Awaiter, nullptr);
     m_Frame.destroy();
-    if (awaiter == nullptr)
-        return;
+    if (awaiter == nullptr) return;
     if (awaiter->m_CancelRequested) {
         awaiter->Cancel();
     } else {
@@ -41,14 +38,12 @@ void TaskCore::Finish() {
 }
 
 void TaskCore::FrameDestroyed() {
-    if (m_Status == TaskStatus::Running)
-        m_Status = TaskStatus::Cancelled;
+    if (m_Status == TaskStatus::Running) m_Status = TaskStatus::Cancelled;
     m_Frame = nullptr;
 }
 
 bool TaskCore::EndsWithoutAwaiter() const {
-    if (m_Awaiter != nullptr)
-        return false;
+    if (m_Awaiter != nullptr) return false;
     if (m_Status == TaskStatus::Faulted && m_Resumer != nullptr) {
         m_Resumer->ReportUnobservedError(m_Error);
     }
@@ -76,8 +71,7 @@ void TaskCore::AbandonedByAwaiter() {
 }
 
 void TaskCore::ReleaseFinishedFrame() {
-    if (m_Frame)
-        m_Frame.destroy();
+    if (m_Frame) m_Frame.destroy();
 }
 
 }  // namespace riposte::runtime::detail

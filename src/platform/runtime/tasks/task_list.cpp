@@ -10,8 +10,7 @@ void TaskList::CancelAll() {
     const std::vector<TaskBase> tasks = std::exchange(m_Tasks, {});
     // Marked first, so that cancelling one does not resume another with TaskCancelledError.
     for (const TaskBase& task : tasks) {
-        if (!task.IsDone())
-            task.Core()->RequestCancel();
+        if (!task.IsDone()) task.Core()->RequestCancel();
     }
     for (const TaskBase& task : tasks)
         task.Cancel();
@@ -23,8 +22,7 @@ std::size_t TaskList::RunningCount() const {
 }
 
 void TaskList::Keep(const TaskBase& task) {
-    if (task.IsDone())
-        return;
+    if (task.IsDone()) return;
     if (m_Tasks.size() == m_Tasks.capacity()) {
         std::erase_if(m_Tasks, [](const TaskBase& kept) { return kept.IsDone(); });
     }

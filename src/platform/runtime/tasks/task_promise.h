@@ -56,8 +56,7 @@ struct TrackedAwaiter {
 
     decltype(auto) await_resume() {
         m_Core.LeaveSuspension();
-        if (m_Core.IsCancelRequested())
-            throw TaskCancelledError();
+        if (m_Core.IsCancelRequested()) throw TaskCancelledError();
         return m_Inner.await_resume();
     }
 };

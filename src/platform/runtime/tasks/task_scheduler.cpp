@@ -11,14 +11,12 @@ TaskScheduler::~TaskScheduler() {
     // any of it; each destroyed wait empties its own slot. No pass may start meanwhile.
     m_Resuming = true;
     for (std::size_t i = 0; i < m_Waits.size(); ++i) {
-        if (detail::SchedulerWait* const wait = m_Waits[i])
-            wait->m_Task->Root().Cancel();
+        if (detail::SchedulerWait* const wait = m_Waits[i]) wait->m_Task->Root().Cancel();
     }
 }
 
 void TaskScheduler::ResumeWaiting(const Time& time) {
-    if (m_Resuming)
-        return;
+    if (m_Resuming) return;
     m_Resuming = true;
     m_Time = &time;
     const std::int64_t frame = time.FrameCount();
@@ -26,8 +24,7 @@ void TaskScheduler::ResumeWaiting(const Time& time) {
     const std::size_t count = m_Waits.size();
     for (std::size_t i = 0; i < count; ++i) {
         detail::SchedulerWait* const wait = m_Waits[i];
-        if (wait == nullptr || wait->m_Frame >= frame || !wait->Poll(time))
-            continue;
+        if (wait == nullptr || wait->m_Frame >= frame || !wait->Poll(time)) continue;
         detail::TaskCore& task = *wait->m_Task;
         Remove(*wait);
         task.Resume(this);
@@ -52,8 +49,7 @@ void TaskScheduler::Remove(detail::SchedulerWait& wait) {
 void TaskScheduler::Compact() {
     std::size_t kept = 0;
     for (detail::SchedulerWait* const wait : m_Waits) {
-        if (wait == nullptr)
-            continue;
+        if (wait == nullptr) continue;
         wait->m_Index = kept;
         m_Waits[kept++] = wait;
     }
@@ -61,8 +57,7 @@ void TaskScheduler::Compact() {
 }
 
 void TaskScheduler::ReportUnobservedError(const std::exception_ptr& error) const {
-    if (m_UnobservedErrorHandler)
-        m_UnobservedErrorHandler(error);
+    if (m_UnobservedErrorHandler) m_UnobservedErrorHandler(error);
 }
 
 }  // namespace riposte::runtime
