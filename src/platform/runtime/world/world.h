@@ -10,6 +10,7 @@
 #include "platform/runtime/core/log.h"
 #include "platform/runtime/core/time.h"
 #include "platform/runtime/math/random.h"
+#include "platform/runtime/physics/physics_world.h"
 #include "platform/runtime/resources/resource_store.h"
 #include "platform/runtime/scene/object_registry.h"
 #include "platform/runtime/scene/scene_object.h"
@@ -51,6 +52,8 @@ public:
     const Time& GetTime() const { return m_Time; }
     Log& GetLog() { return m_Log; }
     Random& GetRandom() { return m_Random; }
+    // The colliders of this World and the queries over them.
+    PhysicsWorld& GetPhysics() { return m_Physics; }
     const ObjectRegistry& GetRegistry() const { return m_Registry; }
     ApplicationSettings& Application() { return m_Application; }
     ResourceStore& Resources() { return m_Resources; }
@@ -78,6 +81,7 @@ private:
     ObjectRegistry m_Registry;
     ApplicationSettings m_Application;
     ResourceStore m_Resources;
+    PhysicsWorld m_Physics;
     std::int64_t m_NextInstanceId = 1;
     double m_FixedAccumulator = 0.0;
 
