@@ -154,6 +154,7 @@ void World::Step(float seconds) {
         m_Time.EnterFixedStep();
         while (m_FixedAccumulator >= fixedStep) {
             ForEachStarted([](Component& c) { c.FixedUpdate(); });
+            m_Physics.FixedStep();
             m_FixedAccumulator -= fixedStep;
         }
         m_Time.LeaveFixedStep();

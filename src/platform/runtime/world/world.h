@@ -13,6 +13,7 @@
 #include "platform/runtime/input/input_system.h"
 #include "platform/runtime/math/random.h"
 #include "platform/runtime/rendering/draw_list.h"
+#include "platform/runtime/physics/physics_world.h"
 #include "platform/runtime/resources/resource_store.h"
 #include "platform/runtime/scene/object_registry.h"
 #include "platform/runtime/scene/scene_object.h"
@@ -26,10 +27,10 @@ namespace riposte::runtime {
 // One simulation: its scene objects and components, clocks, log and services. Nothing is
 // shared between Worlds. Step(seconds) runs one frame in this order:
 //   1. clocks advance, then input devices update; 2. Start of components that have not
-//   started; 3. fixed steps for the accumulated game time (FixedUpdate); 4. Update; 5. tasks
-//   waiting for this frame resume; 6. LateUpdate; 7. end of frame: renderers record their draws
-//   into the DrawList (emptied as the frame began), then objects destroyed during the frame
-//   are freed.
+//   started; 3. fixed steps for the accumulated game time (FixedUpdate, then physics); 4. Update;
+//   5. tasks waiting for this frame resume; 6. LateUpdate; 7. end of frame: renderers record
+//   their draws into the DrawList (emptied as the frame began), then objects destroyed during
+//   the frame are freed.
 class World {
 public:
     static constexpr std::uint64_t DEFAULT_SEED = 0;
@@ -62,6 +63,8 @@ public:
     Random& GetRandom() { return m_Random; }
     // Resumes waiting tasks once a frame, after Update and before LateUpdate.
     TaskScheduler& GetTasks() { return m_Tasks; }
+    // The colliders of this World and the queries over them.
+    PhysicsWorld& GetPhysics() { return m_Physics; }
     const ObjectRegistry& GetRegistry() const { return m_Registry; }
     ApplicationSettings& Application() { return m_Application; }
     ResourceStore& Resources() { return m_Resources; }
@@ -107,6 +110,7 @@ private:
     Screen m_Screen;
     SystemInfo m_SystemInfo;
     InputSystem m_Input{m_Time, m_Screen, m_Log};
+    PhysicsWorld m_Physics;
     std::int64_t m_NextInstanceId = 1;
     double m_FixedAccumulator = 0.0;
 

@@ -1,0 +1,246 @@
+#include "platform/runtime/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime/core/errors.h"
+#include "platform/runtime/physics/collider.h"
+#include "platform/runtime/physics/overlap_tests.h"
+#include "platform/runtime/physics/ray_tests.h"
+#include "platform/runtime/scene/scene_object.h"
+#include "platform/runtime/world/world.h"
+
+namespace riposte::runtime {
+namespace {
+
+// Writes the first min(found, results) entries in `less` order into `results`.
+template <class Found, class Result, class Less, class Project>
+int Deliver(std::vector<Found>& found, std::span<Result> results, Less less, Project project) {
+    const std::size_t count = std::min(found.size(), results.size());
+    const auto end = found.begin() + static_cast<std::ptrdiff_t>(count);
+    std::partial_sort(found.begin(), end, found.end(), less);
+    std::transform(found.begin(), end, results.begin(), project);
+    return static_cast<int>(count);
+}
+
+// The shape's bounds widened by AABB_ROUNDING_MARGIN.
+Aabb TreeBounds(const WorldShape& shape) {
+    return BoundsOf(shape).Expanded(PhysicsWorld::AABB_ROUNDING_MARGIN);
+}
+
+}  // namespace
+
+void PhysicsWorld::Add(Collider& collider) {
+    const Transform& transform = collider.GetTransform();
+    const glm::mat4 localToWorld = transform.LocalToWorldMatrix();
+    collider.m_PoseMatrix = localToWorld;
+    collider.m_Shape = collider.ShapeAt(ColliderPose::Read(transform, localToWorld));
+    const Aabb bounds = TreeBounds(collider.m_Shape);
+    if (collider.m_Static) {
+        collider.m_Proxy = m_StaticTree.CreateProxy(bounds, &collider);
+        ++m_StaticCount;
+        ++m_StaticChanges;
+        return;
+    }
+    collider.m_Proxy = m_DynamicTree.CreateProxy(bounds.Expanded(DYNAMIC_AABB_MARGIN), &collider);
+    collider.m_DynamicSlot = m_Dynamic.size();
+    m_Dynamic.push_back(&collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider.m_Proxy < 0)
+        return;
+    if (collider.m_Static) {
+        m_StaticTree.DestroyProxy(collider.m_Proxy);
+        --m_StaticCount;
+        ++m_StaticChanges;
+    } else {
+        m_DynamicTree.DestroyProxy(collider.m_Proxy);
+        Collider* last = m_Dynamic.back();
+        m_Dynamic[collider.m_DynamicSlot] = last;
+        last->m_DynamicSlot = collider.m_DynamicSlot;
+        m_Dynamic.pop_back();
+    }
+    collider.m_Proxy = -1;
+}
+
+void PhysicsWorld::Refresh(Collider& collider) {
+    UpdatePose(collider, collider.GetTransform().LocalToWorldMatrix());
+}
+
+// Static boxes are kept tight; dynamic ones move in their tree only when the shape leaves
+// their fat box.
+void PhysicsWorld::UpdatePose(Collider& collider, const glm::mat4& localToWorld) {
+    collider.m_PoseMatrix = localToWorld;
+    collider.m_Shape = collider.ShapeAt(ColliderPose::Read(collider.GetTransform(), localToWorld));
+    const Aabb bounds = TreeBounds(collider.m_Shape);
+    if (collider.m_Static) {
+        m_StaticTree.MoveProxy(collider.m_Proxy, bounds);
+        ++m_StaticChanges;
+    } else if (!m_DynamicTree.GetAabb(collider.m_Proxy).Contains(bounds)) {
+        m_DynamicTree.MoveProxy(collider.m_Proxy, bounds.Expanded(DYNAMIC_AABB_MARGIN));
+    }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (Collider* collider : m_Dynamic) {
+        const glm::mat4 localToWorld = collider->GetTransform().LocalToWorldMatrix();
+        if (localToWorld != collider->m_PoseMatrix)
+            UpdatePose(*collider, localToWorld);
+    }
+}
+
+void PhysicsWorld::Prepare() {
+    SyncTransforms();
+    if (m_StaticChanges > 0 && m_StaticChanges * STATIC_REBUILD_DIVISOR >= m_StaticCount) {
+        m_StaticTree.Rebuild();
+        m_StaticChanges = 0;
+    }
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachCandidate(const Aabb& bounds, Visit&& visit) {
+    for (DynamicAabbTree* tree : {&m_StaticTree, &m_DynamicTree}) {
+        tree->Query(bounds, [&](std::int32_t proxy) { visit(*tree->GetCollider(proxy)); });
+    }
+}
+
+// Contact and trigger events of the step will be gathered here, once the poses are synced.
+void PhysicsWorld::FixedStep() {
+    Prepare();
+}
+
+bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction triggers) const {
+    switch (triggers) {
+        case QueryTriggerInteraction::UseGlobal:
+            return m_QueriesHitTriggers;
+        case QueryTriggerInteraction::Ignore:
+            return false;
+        case QueryTriggerInteraction::Collide:
+            return true;
+    }
+    ThrowOutOfRange("QueryTriggerInteraction", static_cast<long long>(triggers));
+}
+
+// Registered colliders are active and enabled, except during the OnDisable calls of a
+// deactivation, which may query before the collider's own OnDisable runs.
+bool PhysicsWorld::Accepts(const Collider& collider, LayerMask mask, bool hitTriggers) {
+    return (hitTriggers || !collider.IsTrigger()) && mask.Contains(collider.GetLayer()) &&
+           collider.IsActiveAndEnabled();
+}
+
+template <class Shape>
+int PhysicsWorld::Overlap(const Shape& shape, std::span<Collider*> results, LayerMask mask,
+                          QueryTriggerInteraction triggers) {
+    const bool hitTriggers = HitsTriggers(triggers);
+    if (!(shape.radius >= 0.0f))
+        return 0;
+    Prepare();
+    m_OverlapFound.clear();
+    ForEachCandidate(BoundsOf(shape), [&](Collider& collider) {
+        if (Accepts(collider, mask, hitTriggers) && Overlaps(shape, collider.m_Shape)) {
+            m_OverlapFound.push_back({collider.GetInstanceID(), &collider});
+        }
+    });
+    return Deliver(
+        m_OverlapFound, results,
+        [](const OverlapFound& a, const OverlapFound& b) { return a.instanceId < b.instanceId; },
+        [](const OverlapFound& found) { return found.collider; });
+}
+
+int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
+                                LayerMask mask, QueryTriggerInteraction triggers) {
+    return Overlap(Sphere{center, radius}, results, mask, triggers);
+}
+
+int PhysicsWorld::OverlapCapsule(const glm::vec3& point0, const glm::vec3& point1, float radius,
+                                 std::span<Collider*> results, LayerMask mask,
+                                 QueryTriggerInteraction triggers) {
+    return Overlap(Capsule{point0, point1, radius}, results, mask, triggers);
+}
+
+bool PhysicsWorld::Nearer(const RayFound& a, const RayFound& b) {
+    return a.hit.distance < b.hit.distance ||
+           (a.hit.distance == b.hit.distance && a.instanceId < b.instanceId);
+}
+
+bool PhysicsWorld::CollectRayHits(const glm::vec3& origin, const glm::vec3& direction,
+                                  float maxDistance, LayerMask mask,
+                                  QueryTriggerInteraction triggers, bool nearestOnly) {
+    const bool hitTriggers = HitsTriggers(triggers);
+    m_RayFound.clear();
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance >= 0.0f))
+        return false;
+    const Ray ray{origin, direction / length};
+    Prepare();
+    const auto visit = [&](const DynamicAabbTree& tree, std::int32_t proxy, float reach) {
+        Collider& collider = *tree.GetCollider(proxy);
+        RayShapeHit shapeHit;
+        if (!Accepts(collider, mask, hitTriggers) ||
+            !runtime::Raycast(ray, collider.m_Shape, reach, shapeHit)) {
+            return reach;
+        }
+        const RayFound found{
+            collider.GetInstanceID(),
+            {ray.PointAt(shapeHit.distance), shapeHit.normal, shapeHit.distance, &collider}};
+        if (!nearestOnly) {
+            m_RayFound.push_back(found);
+            return reach;
+        }
+        if (m_RayFound.empty()) {
+            m_RayFound.push_back(found);
+        } else if (Nearer(found, m_RayFound.front())) {
+            m_RayFound.front() = found;
+        }
+        return m_RayFound.front().hit.distance;
+    };
+    for (DynamicAabbTree* tree : {&m_StaticTree, &m_DynamicTree}) {
+        // A nearest-hit search only looks as far as the hit it already has.
+        const float reach =
+            nearestOnly && !m_RayFound.empty() ? m_RayFound.front().hit.distance : maxDistance;
+        tree->RayCast(ray.origin, ray.direction, reach,
+                      [&](std::int32_t proxy, float r) { return visit(*tree, proxy, r); });
+    }
+    return true;
+}
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           RaycastHit& hit, LayerMask mask, QueryTriggerInteraction triggers) {
+    if (!CollectRayHits(origin, direction, maxDistance, mask, triggers, true) ||
+        m_RayFound.empty()) {
+        return false;
+    }
+    hit = m_RayFound.front().hit;
+    return true;
+}
+
+int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                             std::span<RaycastHit> results, LayerMask mask,
+                             QueryTriggerInteraction triggers) {
+    CollectRayHits(origin, direction, maxDistance, mask, triggers, false);
+    return Deliver(m_RayFound, results, Nearer, [](const RayFound& found) { return found.hit; });
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    if (&a.GetWorld().GetPhysics() != this || &b.GetWorld().GetPhysics() != this) {
+        throw ArgumentError("PhysicsWorld::IgnoreCollision: the colliders belong to another World");
+    }
+    if (a.IsDestroyed() || b.IsDestroyed())
+        return;
+    const auto record = [ignore](Collider& self, Collider& other) {
+        auto& ignored = self.m_Ignored;
+        std::erase_if(ignored, [&](const Ref<Collider>& r) { return !r || r == &other; });
+        if (ignore)
+            ignored.emplace_back(other);
+    };
+    record(a, b);
+    record(b, a);
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider& a, const Collider& b) const {
+    return std::any_of(a.m_Ignored.begin(), a.m_Ignored.end(),
+                       [&](const Ref<Collider>& r) { return r.Get() == &b; });
+}
+
+}  // namespace riposte::runtime

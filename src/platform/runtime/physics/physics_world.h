@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/runtime/physics/dynamic_aabb_tree.h"
+#include "platform/runtime/physics/layer_mask.h"
+#include "platform/runtime/physics/query_trigger_interaction.h"
+#include "platform/runtime/physics/raycast_hit.h"
+
+namespace riposte::runtime {
+
+class Collider;
+
+// The colliders of one World and the queries over them. Owned by the World; colliders enter it
+// when they are enabled and leave it when disabled or destroyed.
+//
+// Queries take their candidates from two bounding-volume trees, one of static and one of
+// dynamic colliders, run the exact shape tests on them, write into the caller's buffer and
+// return how many they wrote (never more than the buffer holds). Overlap results are ordered
+// by instance id (the order the colliders were created in), so a full buffer holds the
+// earliest-created overlapping colliders, whatever the trees' shape or the history of moves.
+//
+// Before every query (and in every fixed step) the dynamic colliders are synced (see
+// Collider), and the static tree is rebuilt top-down once the static colliders added, removed
+// or changed since its last rebuild number at least 1/STATIC_REBUILD_DIVISOR of them: a loaded
+// level is rebuilt once, before its first query; a single change is only inserted.
+//
+// Queries reuse buffers kept here, so in steady state they allocate nothing; one query must
+// not run inside another.
+class PhysicsWorld {
+public:
+    // How far the boxes of dynamic colliders reach beyond their shape, so that small moves
+    // leave the tree untouched.
+    static constexpr float DYNAMIC_AABB_MARGIN = 0.1f;
+    // How far every box in the tree reaches beyond its shape, so that rounding in the bounds
+    // never drops a shape that the exact tests find.
+    static constexpr float AABB_ROUNDING_MARGIN = 0.001f;
+    // The share of changed static colliders (one in this many) that rebuilds the static tree.
+    static constexpr std::size_t STATIC_REBUILD_DIVISOR = 4;
+    // The reach of a ray without a limit.
+    static constexpr float INFINITE_DISTANCE = std::numeric_limits<float>::infinity();
+
+    PhysicsWorld() = default;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The colliders overlapping the solid sphere (touching counts). A negative radius finds
+    // nothing.
+    int OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
+                      LayerMask mask = LayerMask::Everything(),
+                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The colliders overlapping the solid capsule around the segment point0–point1.
+    int OverlapCapsule(const glm::vec3& point0, const glm::vec3& point1, float radius,
+                       std::span<Collider*> results, LayerMask mask = LayerMask::Everything(),
+                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    // The nearest collider the ray enters within maxDistance (ties go to the lowest instance
+    // id); `hit` is written only when it returns true. A zero direction hits nothing; colliders
+    // the ray starts inside are not hit.
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                 RaycastHit& hit, LayerMask mask = LayerMask::Everything(),
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Every collider the ray enters within maxDistance, nearest first (the nearest ones when
+    // the buffer is full).
+    int RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                   std::span<RaycastHit> results, LayerMask mask = LayerMask::Everything(),
+                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    // Records (or clears) that contacts between the two colliders are ignored; queries do not
+    // read it. The pair lasts while both colliders live, enabled or not; a destroyed collider
+    // records nothing. Colliders of another World are an ArgumentError.
+    void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+    // True when contacts between the two live colliders are ignored.
+    bool GetIgnoreCollision(const Collider& a, const Collider& b) const;
+
+    // What QueryTriggerInteraction::UseGlobal means: true (the default) reports triggers.
+    bool QueriesHitTriggers() const { return m_QueriesHitTriggers; }
+    void SetQueriesHitTriggers(bool hit) { m_QueriesHitTriggers = hit; }
+
+    // Runs once per fixed step, after FixedUpdate (called by World::Step): syncs the colliders
+    // as a query would.
+    void FixedStep();
+
+private:
+    friend class Collider;
+
+    // An overlap found by a query, with the key it is ordered by.
+    struct OverlapFound {
+        std::int64_t instanceId;
+        Collider* collider;
+    };
+    // A ray hit found by a query, ordered by distance and then instance id.
+    struct RayFound {
+        std::int64_t instanceId;
+        RaycastHit hit;
+    };
+
+    static bool Nearer(const RayFound& a, const RayFound& b);
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    // Reads the collider's pose now and updates its shape and its box in the tree.
+    void Refresh(Collider& collider);
+    void UpdatePose(Collider& collider, const glm::mat4& localToWorld);
+    // Rebuilds the shape of every dynamic collider whose object's world matrix changed.
+    void SyncTransforms();
+    // Syncs the dynamic colliders and rebuilds a worn static tree (see the class comment);
+    // runs before every query and in every fixed step.
+    void Prepare();
+    // Calls visit(collider) for every collider whose tree box overlaps `bounds`.
+    template <class Visit>
+    void ForEachCandidate(const Aabb& bounds, Visit&& visit);
+    bool HitsTriggers(QueryTriggerInteraction triggers) const;
+    static bool Accepts(const Collider& collider, LayerMask mask, bool hitTriggers);
+    template <class Shape>
+    int Overlap(const Shape& shape, std::span<Collider*> results, LayerMask mask,
+                QueryTriggerInteraction triggers);
+    // Gathers the accepted ray hits into m_RayFound (only the nearest one when nearestOnly);
+    // returns false for a zero or non-finite direction or a negative reach.
+    bool CollectRayHits(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                        LayerMask mask, QueryTriggerInteraction triggers, bool nearestOnly);
+
+    DynamicAabbTree m_StaticTree;
+    DynamicAabbTree m_DynamicTree;
+    std::size_t m_StaticCount = 0;
+    std::size_t m_StaticChanges = 0;  // since the static tree's last rebuild
+    std::vector<Collider*> m_Dynamic;
+    std::vector<OverlapFound> m_OverlapFound;
+    std::vector<RayFound> m_RayFound;
+    bool m_QueriesHitTriggers = true;
+};
+
+}  // namespace riposte::runtime
