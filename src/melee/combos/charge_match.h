@@ -6,6 +6,7 @@ namespace riposte::melee {
 // charge item (-1 when nothing matched). Immutable.
 class ChargeMatch {
 public:
+    // The record of one match.
     ChargeMatch(int previousComboId, int chargeId)
         : m_PreviousComboId(previousComboId), m_ChargeId(chargeId) {}
 

@@ -66,6 +66,7 @@ public:
     framework::ScriptConditions& Conditions() { return m_Conditions; }
     void SetSkill(std::shared_ptr<melee::Skill> skill) { m_Skill = std::move(skill); }
 
+    // The serialized fields, in data-model order.
     void Fields(runtime::FieldVisitor& visitor);
 
 private:

@@ -7,6 +7,7 @@ namespace riposte::melee {
 // What the editor shows of one ancestor of a combo item: its key, mode and when. Immutable.
 class ComboItemParent {
 public:
+    // The record of one ancestor.
     ComboItemParent(MeleeKey key, MeleeMode mode, MeleeExecute when)
         : m_Key(key), m_Mode(mode), m_When(when) {}
 

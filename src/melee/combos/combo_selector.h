@@ -27,6 +27,7 @@ public:
     void SetCombosAsset(std::shared_ptr<Combos> combos) { m_CombosAsset = std::move(combos); }
     ComboTree& CombosEmbed() { return m_CombosEmbed; }
 
+    // The serialized fields, in data-model order.
     void Fields(runtime::FieldVisitor& visitor) {
         visitor.Visit("m_CombosFrom", m_CombosFrom);
         visitor.Visit("m_CombosAsset", m_CombosAsset);

@@ -13,6 +13,7 @@ public:
     const ComboTree& Get() const { return m_Combos; }
     ComboTree& Get() { return m_Combos; }
 
+    // The asset's name, then its tree.
     void Fields(runtime::FieldVisitor& visitor) override {
         Asset::Fields(visitor);
         visitor.Visit("m_Combos", m_Combos);

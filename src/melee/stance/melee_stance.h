@@ -19,6 +19,7 @@ public:
     // The stance type's identifier: the runtime's string hash of "Melee".
     static constexpr int ID = std::bit_cast<std::int32_t>(runtime::StringHash("Melee"));
 
+    // A disabled stance with an empty buffer and no character.
     MeleeStance();
 
     // ID: the character keeps its stances by it.

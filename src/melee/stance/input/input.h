@@ -20,6 +20,7 @@ public:
     // The default buffer window, in seconds.
     static constexpr float BUFFER_WINDOW = 0.5f;
 
+    // An empty buffer of `meleeStance`, with the default window.
     explicit Input(MeleeStance& meleeStance);
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;

@@ -19,6 +19,7 @@ class MeleeStance;
 // presses are ignored, nothing is in queue and nothing is consumed.
 class InputControl {
 public:
+    // An empty channel of `input`, timed by the character of `meleeStance`.
     InputControl(melee::Input& input, MeleeStance& meleeStance)
         : m_MeleeStance(meleeStance), m_Input(input) {}
     InputControl(const InputControl&) = delete;

@@ -42,7 +42,7 @@ public:
         return id;
     }
 
-    // The value of node `id`, or nullptr when there is none.
+    // The value of node `id`, or nullptr when there is none (the non-const one for authoring).
     const T* Get(int id) const {
         const Node* node = Find(id);
         return node != nullptr ? &node->m_Value : nullptr;

@@ -13,6 +13,7 @@ class ScriptArgs {
 public:
     // No self and no target.
     ScriptArgs() = default;
+    // Args with these two sides.
     ScriptArgs(runtime::Ref<runtime::SceneObject> self, runtime::Ref<runtime::SceneObject> target)
         : m_Self(self), m_Target(target) {}
 

@@ -13,6 +13,7 @@ namespace riposte::framework {
 template <class T>
 class ConstantGetter final : public ValueGetterKind<T> {
 public:
+    // Yields T{} (readers then fill it), or `value`.
     ConstantGetter() = default;
     explicit ConstantGetter(T value) : m_Value(std::move(value)) {}
 
@@ -21,7 +22,9 @@ public:
         return ValueGetter<T>(std::make_unique<ConstantGetter>(std::move(value)));
     }
 
+    // The value, whatever the args.
     T Get(const ScriptArgs& /*args*/) const override { return m_Value; }
+    // Written as {"type": ..., "m_Value": ...}.
     void Fields(runtime::FieldVisitor& visitor) override { visitor.Visit("m_Value", m_Value); }
 
 private:

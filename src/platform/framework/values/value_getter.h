@@ -24,12 +24,13 @@ public:
 };
 
 // A designer-set field that reads a T from the kind the designer picked. Numbers are double.
-// Owns its kind; move-only. Written as {"m_Property": {"type": ...}}.
+// Owns its kind; move-only.
 template <class T>
 class ValueGetter {
 public:
     // No kind: reads T{} (a default instance, which readers then fill).
     ValueGetter() = default;
+    // Reads from `kind`.
     explicit ValueGetter(std::unique_ptr<ValueGetterKind<T>> kind) : m_Property(std::move(kind)) {}
 
     // The kind's value for these args; T{} when there is no kind (authored data set it to null).
@@ -37,6 +38,7 @@ public:
         return m_Property != nullptr ? m_Property->Get(args) : T{};
     }
 
+    // Written as {"m_Property": {"type": ...} or null}.
     void Fields(runtime::FieldVisitor& visitor) { visitor.Visit("m_Property", m_Property); }
 
 private:
