@@ -1,0 +1,13 @@
+#include "platform/framework/characters/character_stance.h"
+
+namespace riposte::framework {
+
+void CharacterStance::OnEnable(CharacterHost& /*character*/) {
+    m_IsEnabled = true;
+}
+
+void CharacterStance::OnDisable(CharacterHost& /*character*/) {
+    m_IsEnabled = false;
+}
+
+}  // namespace riposte::framework

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/runtime/serialization/type_registry.h"
+
+namespace riposte::framework {
+
+// Registers the framework's polymorphic classes by class name, so authored data can name them:
+// the constant getter kinds "GetNumberConstant", "GetTextConstant" and "GetBoolConstant".
+// Call once per registry (a second call is an ArgumentError, as every duplicate registration).
+void RegisterFrameworkTypes(runtime::TypeRegistry& types);
+
+}  // namespace riposte::framework

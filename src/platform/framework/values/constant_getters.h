@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/framework/values/value_getter.h"
+
+namespace riposte::framework {
+
+// The getter kind that yields a fixed, designer-typed value whatever the args. Registered as
+// "GetNumberConstant", "GetTextConstant" and "GetBoolConstant" (RegisterFrameworkTypes).
+template <class T>
+class ConstantGetter final : public ValueGetterKind<T> {
+public:
+    // Yields T{} (readers then fill it), or `value`.
+    ConstantGetter() = default;
+    explicit ConstantGetter(T value) : m_Value(std::move(value)) {}
+
+    // A ready getter of this kind holding `value`.
+    static ValueGetter<T> Create(T value) {
+        return ValueGetter<T>(std::make_unique<ConstantGetter>(std::move(value)));
+    }
+
+    // The value, whatever the args.
+    T Get(const ScriptArgs& /*args*/) const override { return m_Value; }
+    // Written as {"type": ..., "m_Value": ...}.
+    void Fields(runtime::FieldVisitor& visitor) override { visitor.Visit("m_Value", m_Value); }
+
+private:
+    T m_Value{};
+};
+
+// A constant number (double precision, as every number getter).
+using GetNumberConstant = ConstantGetter<double>;
+// A constant text.
+using GetTextConstant = ConstantGetter<std::string>;
+// A constant truth value.
+using GetBoolConstant = ConstantGetter<bool>;
+
+}  // namespace riposte::framework

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "platform/framework/scripting/script_args.h"
+#include "platform/runtime/serialization/field_visitor.h"
+
+namespace riposte::framework {
+
+// Base of one designer-selectable kind of source of a T (a constant, a variable, a property of
+// a character, ...). Kinds are polymorphic values registered by class name in a TypeRegistry
+// for the base ValueGetterKind<T> and written as {"type": "<class name>", ...fields}.
+template <class T>
+class ValueGetterKind {
+public:
+    virtual ~ValueGetterKind() = default;
+
+    // The value this kind yields for the given args.
+    virtual T Get(const ScriptArgs& args) const = 0;
+
+    // The kind's serialized fields, in data-model order; none by default.
+    virtual void Fields(runtime::FieldVisitor& /*visitor*/) {}
+};
+
+// A designer-set field that reads a T from the kind the designer picked. Numbers are double.
+// Owns its kind; move-only.
+template <class T>
+class ValueGetter {
+public:
+    // No kind: reads T{} (a default instance, which readers then fill).
+    ValueGetter() = default;
+    // Reads from `kind`.
+    explicit ValueGetter(std::unique_ptr<ValueGetterKind<T>> kind) : m_Property(std::move(kind)) {}
+
+    // The kind's value for these args; T{} when there is no kind (authored data set it to null).
+    T Get(const ScriptArgs& args) const {
+        return m_Property != nullptr ? m_Property->Get(args) : T{};
+    }
+
+    // Written as {"m_Property": {"type": ...} or null}.
+    void Fields(runtime::FieldVisitor& visitor) { visitor.Visit("m_Property", m_Property); }
+
+private:
+    std::unique_ptr<ValueGetterKind<T>> m_Property;
+};
+
+}  // namespace riposte::framework
