@@ -65,6 +65,12 @@ float GetElapsedRatio(float elapsed, const AttackDuration& durations) {
 
 MeleePhase GetPhase(float elapsed, const AttackDuration& durations, const AttackRatio& dilated,
                     float transitionOut) {
+    // A skill that takes no time (no clip, or every phase stopped) reads an elapsed ratio of 1
+    // for ever; it anticipates only at its start and is over as soon as any time has passed,
+    // rather than holding anticipation until something cancels it.
+    if (durations.Total() <= 0.0f) {
+        return elapsed <= 0.0f ? MeleePhase::Anticipation : MeleePhase::None;
+    }
     const float x = GetElapsedRatio(elapsed, durations);
     if (dilated.Strike() <= 0.0f && dilated.Recovery() <= 0.0f) {
         return x <= 1.0f ? MeleePhase::Anticipation : MeleePhase::None;

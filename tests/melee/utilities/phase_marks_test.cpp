@@ -169,8 +169,19 @@ TEST(PhaseMarks, AllPhasesStoppedStayFinite) {
     ExpectNear(dilated, 0.0f, 0.0f, 0.0f);
     EXPECT_EQ(MARKS.GetDilated(0.5f, stopped), 0.0f);
     EXPECT_EQ(GetElapsedRatio(0.5f, durations), 1.0f);
-    // Nothing advances: the skill holds its first phase until it is cancelled.
-    EXPECT_EQ(GetPhase(10.0f, durations, dilated, 0.25f), MeleePhase::Anticipation);
+    // Nothing takes time: the skill anticipates at its start only, then is over.
+    EXPECT_EQ(GetPhase(0.0f, durations, dilated, 0.25f), MeleePhase::Anticipation);
+    EXPECT_EQ(GetPhase(0.01f, durations, dilated, 0.25f), MeleePhase::None);
+}
+
+TEST(PhaseMarks, SkillWithoutAnimationEndsOnceTimePasses) {
+    for (const PhaseMarks& marks : {PhaseMarks::WithoutPhasesClip(), MARKS}) {
+        const AttackSpeed speeds(1.0f, 1.0f, 1.0f);
+        const AttackDuration durations = marks.GetDuration(0.0f, speeds);
+        const AttackRatio dilated = marks.GetPhasesDilatedRatios(speeds);
+        EXPECT_EQ(GetPhase(0.0f, durations, dilated, 0.25f), MeleePhase::Anticipation);
+        EXPECT_EQ(GetPhase(0.25f, durations, dilated, 0.25f), MeleePhase::None);
+    }
 }
 
 TEST(PhaseMarks, VanishingSpeedGivesTheLargestDurationNotInfinity) {
