@@ -11,9 +11,7 @@ namespace riposte::runtime {
 
 namespace {
 
-std::error_code LastError() {
-    return {errno, std::generic_category()};
-}
+std::error_code LastError() { return {errno, std::generic_category()}; }
 
 std::string Describe(const std::filesystem::path& path, const std::error_code& error) {
     return path.string() + ": " + error.message();
