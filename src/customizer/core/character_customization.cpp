@@ -1,7 +1,6 @@
 #include "customizer/core/character_customization.h"
 
 #include <exception>
-#include <utility>
 
 #include "customizer/core/blendshape_manager.h"
 #include "customizer/core/delete_on_start.h"

@@ -71,8 +71,9 @@ public:
     // Writes an empty save document to SavePath, replacing any file there.
     void createSaveFile();
     // Saves a copy of StoredCharacterData under `name` (and this object's name as its prefab),
-    // replacing the first saved entry of that name or appending. An empty name saves nothing. A
-    // save file that cannot be read or parsed is reported and never overwritten.
+    // replacing the first saved entry of that name or appending. An empty name, or no stored
+    // record, saves nothing. A save file that cannot be read or parsed is reported (file and
+    // reason) and never overwritten; so is a record holding a number that is not finite.
     void SaveToJSON(const std::string& name);
     // Loads and applies the first saved record named CharacterName, else the preset of that name
     // (or the first preset); logs "Failed to load character: No save data or presets found" when

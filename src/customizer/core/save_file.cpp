@@ -1,9 +1,9 @@
 #include "customizer/core/save_file.h"
 
+#include <utility>
+
 #include "platform/runtime/serialization/json_reader.h"
 #include "platform/runtime/serialization/json_writer.h"
-
-#include <utility>
 
 namespace riposte::customizer {
 

@@ -255,6 +255,7 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsReportedAndNeverOverwritten) {
          R"({"SavedCharacters": [{"CharacterName": "Hero", "ApparelMaterials": ["two"]}]})",
          "SavedCharacters[0].ApparelMaterials[0]: expected an integer"},
         {"too deep", deep, "nesting deeper than 64 levels"},
+        {"not a document", "[]", "expected an object"},
     };
     m_Customizer.CharacterName = "Hero";
     m_Customizer.StoredCharacterData = Named("Hero", "Bun");

@@ -62,7 +62,8 @@ void FlushFolder(const std::filesystem::path& folder) {
 
 bool FileSystem::Exists(const std::filesystem::path& path) const {
     std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
+    const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+    return !std::filesystem::status_known(status) || std::filesystem::exists(status);
 }
 
 FileReadResult FileSystem::ReadText(const std::filesystem::path& path) const {

@@ -53,7 +53,9 @@ public:
     // the disk would. For tests of interrupted writes; none by default.
     using FaultHook = std::function<std::error_code(FileWriteStep step)>;
 
-    // True when something (a file or a folder) exists at `path`.
+    // True when something (a file or a folder) exists at `path`, or when that cannot be told (a
+    // folder on the way that may not be searched), so that nothing is created over a file that
+    // cannot be seen.
     bool Exists(const std::filesystem::path& path) const;
 
     // Reads the whole file at `path`: Missing when there is none, Failed (with the reason) when it
