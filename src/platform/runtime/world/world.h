@@ -11,6 +11,7 @@
 #include "platform/runtime/core/log.h"
 #include "platform/runtime/core/time.h"
 #include "platform/runtime/input/input_system.h"
+#include "platform/runtime/io/file_system.h"
 #include "platform/runtime/math/random.h"
 #include "platform/runtime/rendering/draw_list.h"
 #include "platform/runtime/physics/physics_world.h"
@@ -67,6 +68,8 @@ public:
     PhysicsWorld& GetPhysics() { return m_Physics; }
     const ObjectRegistry& GetRegistry() const { return m_Registry; }
     ApplicationSettings& Application() { return m_Application; }
+    // Whole-file reading and safe writing (the persistent data folder's files).
+    FileSystem& Files() { return m_Files; }
     ResourceStore& Resources() { return m_Resources; }
     // Authored data assets by name, and the polymorphic classes their JSON may name.
     AssetDatabase& Assets() { return m_Assets; }
@@ -103,6 +106,7 @@ private:
     Random m_Random;
     ObjectRegistry m_Registry;
     ApplicationSettings m_Application;
+    FileSystem m_Files;
     ResourceStore m_Resources;
     AssetDatabase m_Assets;
     TypeRegistry m_Types;

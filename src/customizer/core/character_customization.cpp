@@ -1,0 +1,154 @@
+#include "customizer/core/character_customization.h"
+
+#include <exception>
+
+#include "customizer/core/blendshape_manager.h"
+#include "customizer/core/delete_on_start.h"
+#include "platform/runtime/core/log.h"
+#include "platform/runtime/scene/scene_object.h"
+#include "platform/runtime/tasks/awaitables.h"
+#include "platform/runtime/world/world.h"
+
+namespace riposte::customizer {
+
+namespace {
+
+// The local keyword of the character shaders' customization features (the hover highlight).
+constexpr std::string_view CUSTOMIZATION_KEYWORD = "_CUSTOMIZATION";
+
+// Blendshapes applied per frame by the frame-spread apply: a wait follows entries 0, 5, 10, ...
+constexpr std::size_t BLENDSHAPES_PER_FRAME = 5;
+
+template <class T>
+void PadTo(std::vector<T>& list, std::size_t count) {
+    if (list.size() < count) list.resize(count);
+}
+
+}  // namespace
+
+void CharacterCustomization::Start() {
+    PrepareModel();
+    if (!m_Initialized) Initialize();
+}
+
+void CharacterCustomization::PrepareModel() {
+    if (m_Prepared) return;
+    m_Prepared = true;
+    std::vector<runtime::SkinnedMeshRenderer*> meshes;
+    GetSceneObject().GetComponentsInChildren(meshes, true);
+    for (runtime::SkinnedMeshRenderer* mesh : meshes)
+        mesh->GetSceneObject().SetActive(true);
+    SaveFilePath();
+}
+
+void CharacterCustomization::Initialize() {
+    m_Initialized = true;
+    std::vector<DeleteOnStart*> marked;
+    GetSceneObject().GetComponentsInChildren(marked);
+    for (DeleteOnStart* marker : marked)
+        GetWorld().Destroy(marker->GetSceneObject());
+
+    std::vector<runtime::SkinnedMeshRenderer*> meshes;
+    GetSceneObject().GetComponentsInChildren(meshes);
+    for (runtime::SkinnedMeshRenderer* mesh : meshes) {
+        runtime::SceneObject& object = mesh->GetSceneObject();
+        if (object.GetComponent<BlendshapeManager>() == nullptr) {
+            object.AddComponent<BlendshapeManager>().parseBlendshapes();
+        }
+        if (UI == nullptr) continue;
+        for (const std::shared_ptr<runtime::Material>& material : mesh->GetMaterials()) {
+            if (material != nullptr &&
+                material->GetShader()->HasLocalKeyword(CUSTOMIZATION_KEYWORD)) {
+                material->EnableKeyword(CUSTOMIZATION_KEYWORD);
+            }
+        }
+    }
+
+    HairObjects.assign(HairTables.size(), {});
+    ApparelObjects.assign(ApparelTables.size(), {});
+    if (Autoload) LoadFromJSON();
+}
+
+void CharacterCustomization::ApplyCharacterVars(const Tailor_CharacterData& characterData) {
+    if (LoadAsync) {
+        m_RunningRoutine.Cancel();
+        m_RunningRoutine = ApplyCharacterVarsAsync(characterData);
+        return;
+    }
+    // Without waits the routine runs to its end within this call.
+    const runtime::Task<> applied = ApplyRecord(characterData, IsStored(characterData), false);
+    if (applied.IsFaulted()) std::rethrow_exception(applied.Error());
+}
+
+runtime::Task<> CharacterCustomization::ApplyCharacterVarsAsync(
+    const Tailor_CharacterData& characterData) {
+    return StartRoutine(ApplyRecord(characterData, IsStored(characterData), true));
+}
+
+runtime::Task<> CharacterCustomization::ApplyRecord(Tailor_CharacterData data, bool isStored,
+                                                    bool spread) {
+    runtime::TaskScheduler& tasks = GetWorld().GetTasks();
+    if (spread) {
+        CollectRenderers();
+        int slots = 0;
+        for (const runtime::Renderer* renderer : m_Renderers)
+            slots += renderer->GetMaterialCount();
+        for (int slot = 0; slot < slots; ++slot)
+            co_await runtime::NextFrame(tasks);
+    }
+
+    // The stored record gets a slot for every table; so does the record applied when it is the
+    // stored record itself, so that every slot is applied.
+    PadSlots(Record());
+    if (isStored) PadSlots(data);
+
+    for (std::size_t i = 0; i < data.Blendshapes.size(); ++i) {
+        setBlendshapeByName(data.Blendshapes[i].propertyName, data.Blendshapes[i].floatValue,
+                            false);
+        if (spread && i % BLENDSHAPES_PER_FRAME == 0) co_await runtime::NextFrame(tasks);
+    }
+    for (std::size_t slot = 0; slot < data.HairNames.size(); ++slot) {
+        setHairByName(data.HairNames[slot], static_cast<int>(slot));
+        if (spread) co_await runtime::NextFrame(tasks);
+    }
+    for (std::size_t slot = 0; slot < data.ApparelNames.size(); ++slot) {
+        // A record with fewer material indices than items dresses the rest in variant 0.
+        const int material = slot < data.ApparelMaterials.size() ? data.ApparelMaterials[slot] : 0;
+        setApparelByName(data.ApparelNames[slot], static_cast<int>(slot), material);
+        if (spread) co_await runtime::NextFrame(tasks);
+    }
+    for (Tailor_Property& entry : data.TextureProperties) {
+        setTextureProperty(entry, false, nullptr);
+        if (spread) co_await runtime::NextFrame(tasks);
+    }
+    for (const Tailor_Property& entry : data.FloatProperties) {
+        setFloatProperty(entry, false);
+        if (spread) co_await runtime::NextFrame(tasks);
+    }
+    for (const Tailor_Property& entry : data.ColorProperties) {
+        setColorProperty(entry, false);
+        if (spread) co_await runtime::NextFrame(tasks);
+    }
+    onCharacterLoaded.Invoke(*this);
+}
+
+Tailor_CharacterData& CharacterCustomization::Record() {
+    if (!StoredCharacterData) StoredCharacterData.emplace().CharacterName = CharacterName;
+    return *StoredCharacterData;
+}
+
+bool CharacterCustomization::IsStored(const Tailor_CharacterData& data) const {
+    return StoredCharacterData && &data == &*StoredCharacterData;
+}
+
+void CharacterCustomization::PadSlots(Tailor_CharacterData& data) const {
+    PadTo(data.HairNames, HairObjects.size());
+    PadTo(data.ApparelNames, ApparelObjects.size());
+    PadTo(data.ApparelMaterials, ApparelObjects.size());
+}
+
+void CharacterCustomization::LogError(const std::string& message) {
+    GetWorld().GetLog().Error(message);
+}
+
+}  // namespace riposte::customizer

@@ -1,0 +1,181 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "customizer/records/scr_obj_apparel.h"
+#include "customizer/records/scr_obj_hair.h"
+#include "customizer/records/scr_obj_presets.h"
+#include "customizer/records/tailor_character_data.h"
+#include "customizer/records/tailor_property.h"
+#include "platform/runtime/animation/skinned_mesh_renderer.h"
+#include "platform/runtime/events/event.h"
+#include "platform/runtime/rendering/material.h"
+#include "platform/runtime/rendering/renderer.h"
+#include "platform/runtime/rendering/texture.h"
+#include "platform/runtime/resources/object_template.h"
+#include "platform/runtime/scene/component.h"
+#include "platform/runtime/scene/ref.h"
+#include "platform/runtime/tasks/task.h"
+
+namespace riposte::customizer {
+
+class BlendshapeManager;
+class CharacterCustomization;
+
+// Called after every completed apply with the customizer whose record was applied.
+using OnCharacterLoaded = std::function<void(CharacterCustomization& script)>;
+
+// The component on the root of a customizable character model: it owns the character's record
+// (StoredCharacterData), applies records to the model, offers the edits the interface and the
+// randomizer make, and saves and loads records in the save file.
+//
+// Lifecycle: created with its designer-set fields; in its Start it activates the character's
+// skinned meshes, fixes SavePath and calls Initialize (unless InstantiateCharacter already did);
+// records are then applied any number of times, at once or spread over frames by one running
+// routine, which stops when the component is destroyed. "Under the character" means this scene
+// object and its descendants that are active in the hierarchy.
+class CharacterCustomization : public runtime::Component {
+public:
+    // The name this character loads under (and the interface saves under).
+    std::string CharacterName;
+    // The body mesh: hair and apparel bind to its skeleton and take its bounds.
+    runtime::Ref<runtime::SkinnedMeshRenderer> MainMesh;
+    // The character's customization interface; none in scenes without customization. When set,
+    // Initialize enables the "_CUSTOMIZATION" keyword on the character's materials.
+    std::shared_ptr<const runtime::ObjectTemplate> UI;
+    // Load the saved record when initializing.
+    bool Autoload = false;
+    // Apply records spread over frames instead of at once.
+    bool LoadAsync = false;
+    // One hair table per hair slot, and one apparel table per apparel slot.
+    std::vector<std::shared_ptr<scrObj_Hair>> HairTables;
+    std::vector<std::shared_ptr<scrObj_Apparel>> ApparelTables;
+    std::shared_ptr<const scrObj_Presets> Presets;
+    // The record being edited: as authored until a load replaces it; none after a load that
+    // found neither a saved record nor a preset. An edit that records into a missing record
+    // starts an empty one carrying CharacterName.
+    std::optional<Tailor_CharacterData> StoredCharacterData;
+
+    // Raised after every completed apply, immediate or spread.
+    runtime::Event<CharacterCustomization&> onCharacterLoaded;
+
+    // Destroys the objects marked DeleteOnStart, gives every skinned mesh a BlendshapeManager,
+    // makes one empty hair and apparel slot per table, and loads when Autoload is set.
+    void Initialize();
+
+    // Writes an empty save document to SavePath, replacing any file there.
+    void createSaveFile();
+    // Saves a copy of StoredCharacterData under `name` (and this object's name as its prefab),
+    // replacing the first saved entry of that name or appending. An empty name, or no stored
+    // record, saves nothing. A save file that cannot be read or parsed is reported (file and
+    // reason) and never overwritten; so is a record holding a number that is not finite.
+    void SaveToJSON(const std::string& name);
+    // Loads and applies the first saved record named CharacterName, else the preset of that name
+    // (or the first preset); logs "Failed to load character: No save data or presets found" when
+    // there is neither. An empty CharacterName loads nothing.
+    void LoadFromJSON();
+    // The first preset named `presetName`, else the first preset; false (and none) without
+    // presets. The pointer is valid while Presets is kept.
+    bool GetPresetData(std::string_view presetName, const Tailor_CharacterData*& preset) const;
+    // Makes a copy of the preset found by GetPresetData the stored record, renamed CharacterName,
+    // and applies it; false (nothing changed) when there is no preset.
+    bool LoadFromPreset(std::string_view presetName);
+    // Creates the character saved under `name` below `_transform` from the object template named
+    // by its CharacterPrefab, and initializes its customizer under that name.
+    void InstantiateCharacter(const std::string& name, runtime::Transform* _transform);
+    // Sets CharacterName and the stored record's CharacterName.
+    void setCharacterName(const std::string& newName);
+
+    // Applies a record to the model: at once, or (LoadAsync) by starting ApplyCharacterVarsAsync
+    // as the one running routine, stopping the one that runs. The record is read as it is now.
+    void ApplyCharacterVars(const Tailor_CharacterData& characterData);
+    // The routine that applies a record spread over frames: one frame per material slot of the
+    // character, then blendshapes (a frame after entries 0, 5, 10, ...), one frame per hair slot,
+    // per apparel slot and per texture, float and colour property; then onCharacterLoaded. It is
+    // kept by this component (stopped when it is destroyed) but not made the running routine.
+    runtime::Task<> ApplyCharacterVarsAsync(const Tailor_CharacterData& characterData);
+
+    // Sets a blendshape on every mesh of the character, or hands a body-shaping key (a name
+    // containing "BodyCustomization") to setBodyCustomization; `save` records it in Blendshapes.
+    void setBlendshapeByName(const std::string& name, float value, bool save);
+    // Hands a body-shaping key to the first IBodyCustomization under the character, if any.
+    void setBodyCustomization(std::string_view name, float value);
+    // Sets a float, texture or colour property on the materials it addresses (those that have a
+    // property of that name); `save` records it in the matching list. A texture comes from `t`
+    // (whose name then becomes p.stringValue) or is loaded by p.stringValue from the resources.
+    void setFloatProperty(const Tailor_Property& p, bool save);
+    void setTextureProperty(Tailor_Property& p, bool save, std::shared_ptr<runtime::Texture> t);
+    void setColorProperty(const Tailor_Property& p, bool save);
+    // The renderers' own material instances a property addresses: every renderer (empty tag) or
+    // those tagged `meshTag`; every slot (-1) or slot `materialIndex` where the renderer has it.
+    std::vector<std::shared_ptr<runtime::Material>> getRelevantMaterials(int materialIndex,
+                                                                         std::string_view meshTag);
+    // The renderers under the character whose scene object carries `tag`. Valid for this frame.
+    std::vector<runtime::Renderer*> getMeshByTag(std::string_view tag);
+    // Finds the entry with the identity of `p`: true with that entry and its position, else false
+    // with `p` and -1.
+    static bool findProperty(const std::vector<Tailor_Property>& properties,
+                             const Tailor_Property& p, Tailor_Property& pOut, int& index);
+    // Records `p`: replaces the entry with its identity in place, or appends it.
+    static void saveProperty(std::vector<Tailor_Property>& properties, const Tailor_Property& p);
+
+    // Chooses hairstyle `selection` of hair table `slot` and records its name in HairNames; a
+    // slot without a table logs "Tried to set hair from non-existing hair table".
+    void setHair(int selection, int slot);
+    // setHair with the first hairstyle named `name`; nothing for an unknown name or slot.
+    void setHairByName(std::string_view name, int slot);
+    // Chooses item `selection` of apparel table `slot` with material variant `materialSelection`
+    // and records both; a slot without a table logs "Tried to set apparel from non-existing
+    // apparel table".
+    void setApparel(int selection, int slot, int materialSelection);
+    // setApparel with the first item named `name`; nothing for an unknown name or slot.
+    void setApparelByName(std::string_view name, int slot, int materialSelection);
+
+    // Hover handler: highlights the body region of the collider named `hoveredPart` (empty for
+    // none) through the materials' "_HoverSamplePoint"; the same region again writes nothing.
+    void OnPartHovered(std::string_view hoveredPart);
+    // Drag handler: a drag that begins (`first`) clears the highlight.
+    void OnPartDragged(std::string_view partX, std::string_view partY, float deltaX, float deltaY,
+                       bool first, bool last);
+
+protected:
+    void Start() override;
+
+private:
+    // Start-up before Initialize: the skinned meshes become active and SavePath is fixed. Once.
+    void PrepareModel();
+    // SavePath, fixed on first need.
+    const std::string& SaveFilePath();
+    // The stored record, started empty (named CharacterName) when there is none.
+    Tailor_CharacterData& Record();
+    bool IsStored(const Tailor_CharacterData& data) const;
+    // Pads HairNames, ApparelNames and ApparelMaterials up to the number of slots.
+    void PadSlots(Tailor_CharacterData& data) const;
+    // Applies a copy of a record; with `spread`, waits as ApplyCharacterVarsAsync describes.
+    runtime::Task<> ApplyRecord(Tailor_CharacterData data, bool isStored, bool spread);
+    // Every renderer under the character, into m_Renderers.
+    void CollectRenderers();
+    // The materials a property addresses, into m_Materials.
+    void CollectMaterials(int materialIndex, std::string_view meshTag);
+    void LogError(const std::string& message);
+
+    std::string SavePath;
+    std::vector<runtime::Ref<runtime::SceneObject>> HairObjects;
+    std::vector<runtime::Ref<runtime::SceneObject>> ApparelObjects;
+    int lastHoverIndex = 0;
+    runtime::Task<> m_RunningRoutine;
+    bool m_Prepared = false;
+    bool m_Initialized = false;
+    // Scratch lists reused by the edits (which sliders may call every frame), so that they
+    // allocate nothing once grown. Valid during one edit only.
+    std::vector<runtime::Renderer*> m_Renderers;
+    std::vector<std::shared_ptr<runtime::Material>> m_Materials;
+    std::vector<BlendshapeManager*> m_Managers;
+};
+
+}  // namespace riposte::customizer

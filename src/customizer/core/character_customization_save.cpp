@@ -1,0 +1,145 @@
+#include "customizer/core/character_customization.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "customizer/core/save_file.h"
+#include "platform/runtime/core/log.h"
+#include "platform/runtime/scene/scene_object.h"
+#include "platform/runtime/serialization/deep_copy.h"
+#include "platform/runtime/world/world.h"
+
+namespace riposte::customizer {
+
+namespace {
+
+constexpr std::string_view NO_SAVE_DATA_OR_PRESETS =
+    "Failed to load character: No save data or presets found";
+
+// The first record named `name` (exact, case-sensitive), or end.
+template <class Records>
+auto FindNamed(Records& records, std::string_view name) {
+    return std::find_if(records.begin(), records.end(), [name](const Tailor_CharacterData& record) {
+        return record.CharacterName == name;
+    });
+}
+
+}  // namespace
+
+const std::string& CharacterCustomization::SaveFilePath() {
+    if (SavePath.empty()) {
+        SavePath =
+            GetWorld().Application().PersistentDataPath().string() + std::string(SAVE_FILE_NAME);
+    }
+    return SavePath;
+}
+
+void CharacterCustomization::createSaveFile() {
+    const runtime::FileWriteResult written =
+        WriteSaveFile(GetWorld().Files(), SaveFilePath(), Tailor_SaveData{});
+    if (!written) LogError("Failed to create save file: " + written.message);
+}
+
+void CharacterCustomization::SaveToJSON(const std::string& name) {
+    runtime::FileSystem& files = GetWorld().Files();
+    if (!files.Exists(SaveFilePath())) createSaveFile();
+    if (name.empty() || !StoredCharacterData) return;
+
+    Tailor_SaveData saved;
+    if (const runtime::ReadResult read = ReadSaveFile(files, SavePath, saved); !read) {
+        LogError("Failed to save character: " + read.message);
+        return;
+    }
+    Tailor_CharacterData copy;
+    if (const runtime::ReadResult copied = runtime::DeepCopy(*StoredCharacterData, copy); !copied) {
+        LogError("Failed to save character: " + SavePath + ": " + copied.message);
+        return;
+    }
+    copy.CharacterName = name;
+    copy.CharacterPrefab = GetSceneObject().GetName();
+
+    const auto existing = FindNamed(saved.SavedCharacters, name);
+    if (existing != saved.SavedCharacters.end()) {
+        *existing = std::move(copy);
+    } else {
+        saved.SavedCharacters.push_back(std::move(copy));
+    }
+    if (const runtime::FileWriteResult written = WriteSaveFile(files, SavePath, saved); !written) {
+        LogError("Failed to save character: " + written.message);
+    }
+}
+
+void CharacterCustomization::LoadFromJSON() {
+    runtime::FileSystem& files = GetWorld().Files();
+    if (!files.Exists(SaveFilePath())) createSaveFile();
+    if (CharacterName.empty()) return;
+
+    Tailor_SaveData saved;
+    if (const runtime::ReadResult read = ReadSaveFile(files, SavePath, saved); !read) {
+        LogError("Failed to load character: " + read.message);
+        return;
+    }
+    const auto found = FindNamed(saved.SavedCharacters, CharacterName);
+    if (found != saved.SavedCharacters.end()) {
+        StoredCharacterData = std::move(*found);
+        ApplyCharacterVars(*StoredCharacterData);
+        return;
+    }
+    StoredCharacterData.reset();
+    if (!LoadFromPreset(CharacterName)) LogError(std::string(NO_SAVE_DATA_OR_PRESETS));
+}
+
+bool CharacterCustomization::GetPresetData(std::string_view presetName,
+                                           const Tailor_CharacterData*& preset) const {
+    preset = nullptr;
+    if (Presets == nullptr || Presets->Presets.empty()) return false;
+    const auto found = FindNamed(Presets->Presets, presetName);
+    preset = found != Presets->Presets.end() ? &*found : &Presets->Presets.front();
+    return true;
+}
+
+bool CharacterCustomization::LoadFromPreset(std::string_view presetName) {
+    const Tailor_CharacterData* preset = nullptr;
+    if (!GetPresetData(presetName, preset)) return false;
+    Tailor_CharacterData copy;
+    if (const runtime::ReadResult copied = runtime::DeepCopy(*preset, copy); !copied) {
+        LogError("Failed to load preset " + preset->CharacterName + ": " + copied.message);
+        return false;
+    }
+    copy.CharacterName = CharacterName;
+    StoredCharacterData = std::move(copy);
+    ApplyCharacterVars(*StoredCharacterData);
+    return true;
+}
+
+void CharacterCustomization::InstantiateCharacter(const std::string& name,
+                                                  runtime::Transform* _transform) {
+    runtime::FileSystem& files = GetWorld().Files();
+    if (!files.Exists(SaveFilePath())) createSaveFile();
+
+    Tailor_SaveData saved;
+    if (const runtime::ReadResult read = ReadSaveFile(files, SavePath, saved); !read) {
+        LogError("Failed to instantiate character: " + read.message);
+        return;
+    }
+    const auto found = FindNamed(saved.SavedCharacters, name);
+    if (found == saved.SavedCharacters.end()) return;
+    const std::shared_ptr<runtime::ObjectTemplate> prefab =
+        GetWorld().Resources().Find<runtime::ObjectTemplate>(found->CharacterPrefab);
+    if (prefab == nullptr) return;
+
+    runtime::SceneObject& instance = prefab->Instantiate(GetWorld(), _transform);
+    auto* customizer = instance.GetComponentInChildren<CharacterCustomization>();
+    if (customizer == nullptr) return;
+    customizer->CharacterName = name;
+    // Its own Start comes on a later frame and then finds it initialized.
+    customizer->PrepareModel();
+    customizer->Initialize();
+}
+
+void CharacterCustomization::setCharacterName(const std::string& newName) {
+    CharacterName = newName;
+    Record().CharacterName = newName;
+}
+
+}  // namespace riposte::customizer

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace riposte::customizer {
+
+// The foot posture a shoe imposes. A negative HeightOffset imposes none; otherwise the three
+// values go to body shaping as "BodyCustomization_FootRotation", "BodyCustomization_BallRotation"
+// and "BodyCustomization_HeightOffset".
+struct FootOffset {
+    float HeightOffset = -1.0f;
+    float FootRotation = 0.0f;
+    float BallRotation = 0.0f;
+};
+
+}  // namespace riposte::customizer

@@ -1,0 +1,123 @@
+#include "platform/runtime/io/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace riposte::runtime {
+
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+std::string Describe(const std::filesystem::path& path, const std::error_code& error) {
+    return path.string() + ": " + error.message();
+}
+
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_Fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (m_Fd >= 0) ::close(m_Fd);
+    }
+
+    int Get() const { return m_Fd; }
+    bool IsOpen() const { return m_Fd >= 0; }
+    // Closes now, reporting the error a delayed write may only show here.
+    std::error_code Close() {
+        const int fd = std::exchange(m_Fd, -1);
+        return ::close(fd) == 0 ? std::error_code() : LastError();
+    }
+
+private:
+    int m_Fd;
+};
+
+std::error_code WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return LastError();
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+}
+
+// Makes the rename itself durable; a folder that cannot be opened or flushed changes nothing
+// about the file, which is already complete under its name.
+void FlushFolder(const std::filesystem::path& folder) {
+    Descriptor descriptor(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC));
+    if (descriptor.IsOpen()) (void)::fsync(descriptor.Get());
+}
+
+}  // namespace
+
+bool FileSystem::Exists(const std::filesystem::path& path) const {
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+    return !std::filesystem::status_known(status) || std::filesystem::exists(status);
+}
+
+FileReadResult FileSystem::ReadText(const std::filesystem::path& path) const {
+    Descriptor descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!descriptor.IsOpen()) {
+        if (errno == ENOENT) return {FileReadStatus::Missing, {}, {}};
+        return {FileReadStatus::Failed, {}, Describe(path, LastError())};
+    }
+    FileReadResult result;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t count = ::read(descriptor.Get(), buffer, sizeof buffer);
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return {FileReadStatus::Failed, {}, Describe(path, LastError())};
+        }
+        result.text.append(buffer, static_cast<std::size_t>(count));
+    }
+    return result;
+}
+
+std::error_code FileSystem::Fault(FileWriteStep step) const {
+    return m_FaultHook ? m_FaultHook(step) : std::error_code();
+}
+
+FileWriteResult FileSystem::WriteText(const std::filesystem::path& path, std::string_view text) {
+    const std::filesystem::path folder = path.parent_path();
+    std::filesystem::path temporary = path;
+    temporary += TEMPORARY_SUFFIX;
+
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    if (!error) error = Fault(FileWriteStep::CreateTemporary);
+    if (error) return {false, Describe(path, error)};
+
+    Descriptor descriptor(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!descriptor.IsOpen()) return {false, Describe(path, LastError())};
+
+    error = Fault(FileWriteStep::Write);
+    if (!error) error = WriteAll(descriptor.Get(), text);
+    if (!error) error = Fault(FileWriteStep::Flush);
+    if (!error && ::fsync(descriptor.Get()) != 0) error = LastError();
+    if (const std::error_code closed = descriptor.Close(); !error) error = closed;
+    if (!error) error = Fault(FileWriteStep::Replace);
+    if (!error) std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return {false, Describe(path, error)};
+    }
+    FlushFolder(folder);
+    return {};
+}
+
+}  // namespace riposte::runtime

@@ -1,0 +1,110 @@
+#include "platform/runtime/io/file_system.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+#include "support/temporary_folder.h"
+
+namespace riposte::runtime {
+namespace {
+
+using ::testing::HasSubstr;
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    // The bytes on disk, read without the class under test.
+    static std::string Bytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::filesystem::path Temporary() const {
+        std::filesystem::path temporary = m_File;
+        temporary += FileSystem::TEMPORARY_SUFFIX;
+        return temporary;
+    }
+
+    testing::TemporaryFolder m_Folder;
+    std::filesystem::path m_File = m_Folder.Path() / "data" / "TailorStudio.json";
+    FileSystem m_Files;
+};
+
+TEST_F(FileSystemTest, AMissingFileReadsAsMissingWithoutAMessage) {
+    EXPECT_FALSE(m_Files.Exists(m_File));
+    const FileReadResult read = m_Files.ReadText(m_File);
+    EXPECT_EQ(read.status, FileReadStatus::Missing);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.message, "");
+}
+
+TEST_F(FileSystemTest, WritesCreateTheFolderAndReplaceTheWholeFile) {
+    ASSERT_TRUE(m_Files.WriteText(m_File, "{\n    \"long\": \"first version\"\n}\n"));
+    ASSERT_TRUE(m_Files.WriteText(m_File, "{}\n"));
+
+    EXPECT_TRUE(m_Files.Exists(m_File));
+    const FileReadResult read = m_Files.ReadText(m_File);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.text, "{}\n");
+    EXPECT_EQ(Bytes(m_File), "{}\n");
+    EXPECT_FALSE(std::filesystem::exists(Temporary()));
+}
+
+TEST_F(FileSystemTest, AFailureAtAnyStepLeavesThePreviousFileIntactAndNoTemporaryFile) {
+    const std::string previous = "{\"SavedCharacters\": []}\n";
+    ASSERT_TRUE(m_Files.WriteText(m_File, previous));
+
+    for (const FileWriteStep failing : {FileWriteStep::CreateTemporary, FileWriteStep::Write,
+                                        FileWriteStep::Flush, FileWriteStep::Replace}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        std::vector<FileWriteStep> reached;
+        m_Files.SetFaultHook([&](FileWriteStep step) {
+            reached.push_back(step);
+            return step == failing ? std::make_error_code(std::errc::no_space_on_device)
+                                   : std::error_code();
+        });
+
+        const FileWriteResult written = m_Files.WriteText(m_File, "{\"half\": ");
+        EXPECT_FALSE(written);
+        EXPECT_THAT(written.message, HasSubstr(m_File.string() + ": "));
+        EXPECT_THAT(written.message,
+                    HasSubstr(std::make_error_code(std::errc::no_space_on_device).message()));
+        EXPECT_EQ(reached.back(), failing);
+        EXPECT_EQ(Bytes(m_File), previous);
+        EXPECT_FALSE(std::filesystem::exists(Temporary()));
+    }
+
+    m_Files.SetFaultHook({});
+    EXPECT_TRUE(m_Files.WriteText(m_File, "{}\n"));
+    EXPECT_EQ(Bytes(m_File), "{}\n");
+}
+
+TEST_F(FileSystemTest, ATemporaryFileLeftByACrashIsOverwrittenByTheNextWrite) {
+    std::filesystem::create_directories(m_File.parent_path());
+    std::ofstream(Temporary()) << "{\"trunc";
+    ASSERT_TRUE(m_Files.WriteText(m_File, "[1]\n"));
+    EXPECT_EQ(Bytes(m_File), "[1]\n");
+    EXPECT_FALSE(std::filesystem::exists(Temporary()));
+}
+
+TEST_F(FileSystemTest, AFolderInThePlaceOfTheFileCanNeitherBeReadNorReplaced) {
+    std::filesystem::create_directories(m_File / "inside");
+
+    EXPECT_TRUE(m_Files.Exists(m_File));
+    const FileReadResult read = m_Files.ReadText(m_File);
+    EXPECT_EQ(read.status, FileReadStatus::Failed);
+    EXPECT_THAT(read.message, HasSubstr(m_File.string() + ": "));
+
+    const FileWriteResult written = m_Files.WriteText(m_File, "{}\n");
+    EXPECT_FALSE(written);
+    EXPECT_THAT(written.message, HasSubstr(m_File.string() + ": "));
+    EXPECT_TRUE(std::filesystem::is_directory(m_File / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(Temporary()));
+}
+
+}  // namespace
+}  // namespace riposte::runtime
