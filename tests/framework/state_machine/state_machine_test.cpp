@@ -16,7 +16,8 @@ using Journal = std::vector<std::string>;
 // the entry is written, to request changes from inside a hook.
 class RecordingState final : public MachineState {
 public:
-    RecordingState(Journal& journal, std::string name) : m_Journal(journal), m_Name(std::move(name)) {
+    RecordingState(Journal& journal, std::string name)
+        : m_Journal(journal), m_Name(std::move(name)) {
         EventEnter().Subscribe(this, [this] { m_Journal.push_back(m_Name + ".entered"); });
         EventExit().Subscribe(this, [this] { m_Journal.push_back(m_Name + ".exited"); });
     }
@@ -70,18 +71,18 @@ TEST_F(StateMachineTest, ChangeExitsThenEntersAndUpdateReachesTheCurrentState) {
     EXPECT_EQ(m_Machine.Current(), &m_B);
     EXPECT_FALSE(m_A.IsActive());
     EXPECT_TRUE(m_B.IsActive());
-    EXPECT_EQ(m_Journal, (Journal{"A.WhenEnter(active)(current)", "A.entered",
-                                  "A.WhenUpdate(active)(current)", "A.WhenExit(current)",
-                                  "A.exited", "B.WhenEnter(active)(current)", "B.entered",
-                                  "B.WhenUpdate(active)(current)"}));
+    EXPECT_EQ(m_Journal,
+              (Journal{"A.WhenEnter(active)(current)", "A.entered", "A.WhenUpdate(active)(current)",
+                       "A.WhenExit(current)", "A.exited", "B.WhenEnter(active)(current)",
+                       "B.entered", "B.WhenUpdate(active)(current)"}));
 }
 
 TEST_F(StateMachineTest, ChangingToTheCurrentStateReEntersIt) {
     m_Machine.Change(m_A);
     m_Journal.clear();
     m_Machine.Change(m_A);
-    EXPECT_EQ(m_Journal, (Journal{"A.WhenExit(current)", "A.exited",
-                                  "A.WhenEnter(active)(current)", "A.entered"}));
+    EXPECT_EQ(m_Journal, (Journal{"A.WhenExit(current)", "A.exited", "A.WhenEnter(active)(current)",
+                                  "A.entered"}));
     EXPECT_TRUE(m_A.IsActive());
 }
 
@@ -95,16 +96,15 @@ TEST_F(StateMachineTest, ChangeDuringEntryTakesEffectBeforeTheRequestReturns) {
     EXPECT_EQ(m_Machine.Current(), &m_B);
     EXPECT_FALSE(m_A.IsActive());
     // A was left during its own entry, so its enter event is not raised after its exit.
-    EXPECT_EQ(m_Journal, (Journal{"A.WhenEnter(active)(current)", "A.WhenExit(current)",
-                                  "A.exited", "B.WhenEnter(active)(current)", "B.entered",
-                                  "A requested B"}));
+    EXPECT_EQ(m_Journal, (Journal{"A.WhenEnter(active)(current)", "A.WhenExit(current)", "A.exited",
+                                  "B.WhenEnter(active)(current)", "B.entered", "A requested B"}));
 }
 
 TEST_F(StateMachineTest, ReEntryDuringEntryRunsTheEntryTwiceAndRaisesOneEnterEvent) {
     m_A.onEnter = [this](StateMachine& machine) { machine.Change(m_A); };
     m_Machine.Change(m_A);
-    EXPECT_EQ(m_Journal, (Journal{"A.WhenEnter(active)(current)", "A.WhenExit(current)",
-                                  "A.exited", "A.WhenEnter(active)(current)", "A.entered"}));
+    EXPECT_EQ(m_Journal, (Journal{"A.WhenEnter(active)(current)", "A.WhenExit(current)", "A.exited",
+                                  "A.WhenEnter(active)(current)", "A.entered"}));
 }
 
 TEST_F(StateMachineTest, ChangeDuringUpdateTakesEffectBeforeTheRequestReturns) {
@@ -115,9 +115,9 @@ TEST_F(StateMachineTest, ChangeDuringUpdateTakesEffectBeforeTheRequestReturns) {
         m_Journal.push_back("A requested B");
     };
     m_Machine.Update();
-    EXPECT_EQ(m_Journal, (Journal{"A.WhenUpdate(active)(current)", "A.WhenExit(current)",
-                                  "A.exited", "B.WhenEnter(active)(current)", "B.entered",
-                                  "A requested B"}));
+    EXPECT_EQ(m_Journal,
+              (Journal{"A.WhenUpdate(active)(current)", "A.WhenExit(current)", "A.exited",
+                       "B.WhenEnter(active)(current)", "B.entered", "A requested B"}));
 }
 
 TEST_F(StateMachineTest, ChangeDuringExitReplacesTheExitingChange) {

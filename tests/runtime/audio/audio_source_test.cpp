@@ -13,7 +13,8 @@ class AudioSourceTest : public ::testing::Test {
 protected:
     // Steps quarter-second frames of real time.
     void Step(int frames) {
-        for (int i = 0; i < frames; ++i) m_World.Step(0.25f);
+        for (int i = 0; i < frames; ++i)
+            m_World.Step(0.25f);
     }
 
     World m_World;
