@@ -23,17 +23,14 @@ TEST_F(CharacterHostTest, ClockFollowsTheTimeMode) {
 
     EXPECT_EQ(m_Character.GetTimeMode(), TimeMode::Game);
     EXPECT_EQ(m_Character.CurrentTime(), 0.5);
-    EXPECT_EQ(m_Character.DeltaTime(), 0.125f);
     m_Character.SetTimeMode(TimeMode::Unscaled);
     EXPECT_EQ(m_Character.CurrentTime(), 1.0);
-    EXPECT_EQ(m_Character.DeltaTime(), 0.25f);
     EXPECT_EQ(&m_Character.GetSceneObject(), &m_Object);
 }
 
 TEST_F(CharacterHostTest, StrayTimeModeIsOutOfRange) {
     m_Character.SetTimeMode(static_cast<TimeMode>(7));
     EXPECT_THROW((void)m_Character.CurrentTime(), runtime::ArgumentOutOfRangeError);
-    EXPECT_THROW((void)m_Character.DeltaTime(), runtime::ArgumentOutOfRangeError);
 }
 
 TEST_F(CharacterHostTest, FeetSitThePivotHeightBelowThePosition) {

@@ -61,10 +61,12 @@ public:
           m_TransitionIn(transitionIn),
           m_TransitionOut(transitionOut) {}
 
+    // Seconds before the state starts, and its playback rate.
     float DelayIn() const { return m_DelayIn; }
     float Speed() const { return m_Speed; }
     // The layer's weight once faded in, 0 to 1.
     float Weight() const { return m_Weight; }
+    // Seconds of fade-in, and of fade-out when the state is replaced.
     float TransitionIn() const { return m_TransitionIn; }
     float TransitionOut() const { return m_TransitionOut; }
 

@@ -19,6 +19,7 @@ class CharacterHost;
 // reference is valid until the layer's next change or update.
 class GesturePlay {
 public:
+    // What plays: the clip (never none), its bone mask (may be none) and blend mode.
     const std::shared_ptr<runtime::AnimationClip>& Clip() const { return m_Clip; }
     const std::shared_ptr<BoneMask>& Mask() const { return m_Mask; }
     BlendMode Mode() const { return m_Mode; }

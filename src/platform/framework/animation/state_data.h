@@ -28,11 +28,13 @@ public:
     static StateData FromStateAsset(std::shared_ptr<runtime::Asset> state,
                                     std::shared_ptr<BoneMask> mask = nullptr);
 
+    // The kind of state.
     StateType Type() const { return m_Type; }
     // The clip of an AnimationClip state; may be none.
     const std::shared_ptr<runtime::AnimationClip>& Clip() const { return m_Clip; }
     // The controller or state asset of the other kinds; may be none.
     const std::shared_ptr<runtime::Asset>& Asset() const { return m_Asset; }
+    // The bones the state is limited to; none for the whole body.
     const std::shared_ptr<BoneMask>& Mask() const { return m_Mask; }
 
     // True when the state has something to play: the asset of its kind is set. A StateType

@@ -14,6 +14,7 @@ class CharacterHost;
 // change or update.
 class StateLayerPlay {
 public:
+    // The layer's number, and what plays there with which blend mode and configuration.
     int Layer() const { return m_Layer; }
     const StateData& State() const { return m_State; }
     BlendMode Mode() const { return m_Mode; }

@@ -22,17 +22,6 @@ double CharacterHost::CurrentTime() const {
     runtime::ThrowOutOfRange("TimeMode", static_cast<long long>(m_TimeMode));
 }
 
-float CharacterHost::DeltaTime() const {
-    const runtime::Time& time = GetWorld().GetTime();
-    switch (m_TimeMode) {
-        case runtime::TimeMode::Game:
-            return time.DeltaTime();
-        case runtime::TimeMode::Unscaled:
-            return time.UnscaledDeltaTime();
-    }
-    runtime::ThrowOutOfRange("TimeMode", static_cast<long long>(m_TimeMode));
-}
-
 glm::vec3 CharacterHost::FeetPosition() const {
     return GetTransform().Position() - glm::vec3(0.0f, m_PivotHeight, 0.0f);
 }

@@ -33,9 +33,6 @@ public:
     // Seconds on the character's clock: the World's game or unscaled time of this frame. A time
     // mode outside its members is an ArgumentOutOfRangeError.
     double CurrentTime() const;
-    // The frame's delta on the character's clock.
-    float DeltaTime() const;
-
     // Height of the object's pivot above the character's feet (half the height of a capsule
     // centred on the pivot); 0 by default, so the feet are at the pivot.
     float PivotHeight() const { return m_PivotHeight; }
@@ -59,6 +56,7 @@ public:
     bool RootMotionRotation() const { return m_RootMotionRotation; }
     void SetRootMotionRotation(bool allowed) { m_RootMotionRotation = allowed; }
 
+    // The character's parts, living as long as the character.
     MotionDriver& GetMotion() { return m_Motion; }
     Gestures& GetGestures() { return m_Gestures; }
     const Gestures& GetGestures() const { return m_Gestures; }

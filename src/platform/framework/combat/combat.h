@@ -36,6 +36,7 @@ public:
     // Raised by SetPrimaryTarget with the new target (nullptr for none).
     runtime::Event<runtime::SceneObject*>& EventChangeTarget() { return m_EventChangeTarget; }
 
+    // The character's poise.
     Poise& GetPoise() { return m_Poise; }
     const Poise& GetPoise() const { return m_Poise; }
 

@@ -28,6 +28,7 @@ public:
           m_Mode(mode),
           m_SpatialBlend(spatialBlend) {}
 
+    // Loudness once faded in, 0 to 1.
     float Volume() const { return m_Volume; }
     // The pitch is drawn uniformly from [x, y] for every play.
     const glm::vec2& Pitch() const { return m_Pitch; }
@@ -51,6 +52,7 @@ class SoundEffectPlay {
 public:
     // The audio source that plays it; nullptr once destroyed.
     runtime::AudioSource* Voice() const { return m_Voice.Get(); }
+    // The clip and the configuration it was played with.
     const std::shared_ptr<runtime::AudioClip>& Clip() const { return m_Clip; }
     const SoundEffectConfig& Config() const { return m_Config; }
     // The pitch drawn from the configuration's range.
