@@ -33,6 +33,7 @@ public:
     // Seconds on the character's clock: the World's game or unscaled time of this frame. A time
     // mode outside its members is an ArgumentOutOfRangeError.
     double CurrentTime() const;
+
     // Height of the object's pivot above the character's feet (half the height of a capsule
     // centred on the pivot); 0 by default, so the feet are at the pivot.
     float PivotHeight() const { return m_PivotHeight; }
