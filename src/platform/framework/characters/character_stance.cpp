@@ -2,12 +2,10 @@
 
 namespace riposte::framework {
 
-void CharacterStance::OnEnable(CharacterHost& /*character*/) {
-    m_IsEnabled = true;
-}
+void CharacterStance::OnEnable(CharacterHost& /*character*/) { m_IsEnabled = true; }
 
-void CharacterStance::OnDisable(CharacterHost& /*character*/) {
-    m_IsEnabled = false;
-}
+void CharacterStance::OnDisable(CharacterHost& /*character*/) { m_IsEnabled = false; }
+
+void CharacterStance::OnUpdate() {}
 
 }  // namespace riposte::framework

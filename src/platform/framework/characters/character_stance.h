@@ -5,9 +5,11 @@
 
 namespace riposte::framework {
 
-// Base of a per-character combat stance (melee, ...). A stance is created once for a character
-// and lives as long as its owner; the character enables it when it is created or re-enabled
-// and disables it with the character. Pinned: neither copied nor moved.
+// Base of a per-character combat stance (melee, ...). A character's combat part creates each
+// stance type once, on its first request (Combat::GetStance), and keeps it as long as the
+// character lives: it enables the stance on the character when the character is enabled,
+// disables it with the character and runs OnUpdate once per frame in the character's
+// LateUpdate. Pinned: neither copied nor moved.
 class CharacterStance {
 public:
     CharacterStance(const CharacterStance&) = delete;
@@ -29,6 +31,8 @@ public:
     virtual void OnEnable(CharacterHost& character);
     // Disable hook, given the character; the base marks the stance disabled.
     virtual void OnDisable(CharacterHost& character);
+    // Per-frame update hook, run by the character in its LateUpdate; the base does nothing.
+    virtual void OnUpdate();
 
 protected:
     CharacterStance() = default;

@@ -1,0 +1,28 @@
+#include "platform/framework/combat/weapon.h"
+
+#include <utility>
+
+#include "platform/runtime/serialization/field_visitor.h"
+
+namespace riposte::framework {
+
+void Weapon::SetId(std::string id) {
+    m_Id = std::move(id);
+    m_IdHash = Hash(m_Id);
+}
+
+runtime::Task<> Weapon::RunOnEquip(CharacterHost& /*character*/, ScriptArgs /*args*/) {
+    return runtime::Task<>::Completed();
+}
+
+runtime::Task<> Weapon::RunOnUnequip(CharacterHost& /*character*/, ScriptArgs /*args*/) {
+    return runtime::Task<>::Completed();
+}
+
+void Weapon::Fields(runtime::FieldVisitor& visitor) {
+    Asset::Fields(visitor);
+    visitor.Visit("m_Id", m_Id);
+    if (visitor.IsReading()) m_IdHash = Hash(m_Id);
+}
+
+}  // namespace riposte::framework
