@@ -20,6 +20,7 @@
 #include "platform/runtime/screen/system_info.h"
 #include "platform/runtime/serialization/type_registry.h"
 #include "platform/runtime/tasks/task_scheduler.h"
+#include "platform/runtime/ui/event_system.h"
 
 namespace riposte::runtime {
 
@@ -30,6 +31,7 @@ namespace riposte::runtime {
 //   waiting for this frame resume; 6. LateUpdate; 7. end of frame: renderers record their draws
 //   into the DrawList (emptied as the frame began), then objects destroyed during the frame
 //   are freed.
+// Step 1 ends with the EventSystem sending the frame's pointer events to the user interface.
 class World {
 public:
     static constexpr std::uint64_t DEFAULT_SEED = 0;
@@ -73,6 +75,8 @@ public:
     const DrawList& GetDrawList() const { return m_DrawList; }
     // Touchscreen, mouse and keyboard; updated first in every frame.
     InputSystem& GetInput() { return m_Input; }
+    // The user interface's pointer events and selection; processed right after the input update.
+    EventSystem& GetEventSystem() { return m_EventSystem; }
     // The display's size and resolution requests, and the device's hardware figures.
     Screen& GetScreen() { return m_Screen; }
     SystemInfo& GetSystemInfo() { return m_SystemInfo; }
@@ -107,6 +111,7 @@ private:
     Screen m_Screen;
     SystemInfo m_SystemInfo;
     InputSystem m_Input{m_Time, m_Screen, m_Log};
+    EventSystem m_EventSystem{m_Input};
     std::int64_t m_NextInstanceId = 1;
     double m_FixedAccumulator = 0.0;
 
