@@ -146,6 +146,7 @@ void World::Step(float seconds) {
     m_Time.BeginFrame(seconds);
     m_Input.Update();
     m_DrawList.BeginFrame();
+    m_EventSystem.Process();
     StartPending();
 
     m_FixedAccumulator += m_Time.DeltaTime();

@@ -22,16 +22,17 @@
 #include "platform/runtime/screen/system_info.h"
 #include "platform/runtime/serialization/type_registry.h"
 #include "platform/runtime/tasks/task_scheduler.h"
+#include "platform/runtime/ui/event_system.h"
 
 namespace riposte::runtime {
 
 // One simulation: its scene objects and components, clocks, log and services. Nothing is
 // shared between Worlds. Step(seconds) runs one frame in this order:
-//   1. clocks advance, then input devices update; 2. Start of components that have not
-//   started; 3. fixed steps for the accumulated game time (FixedUpdate, then physics); 4. Update;
-//   5. tasks waiting for this frame resume; 6. LateUpdate; 7. end of frame: renderers record
-//   their draws into the DrawList (emptied as the frame began), then objects destroyed during
-//   the frame are freed.
+//   1. clocks advance, input devices update, and the EventSystem sends the frame's pointer
+//   events to the user interface; 2. Start of components that have not started; 3. fixed steps
+//   for the accumulated game time (FixedUpdate, then physics); 4. Update; 5. tasks waiting for
+//   this frame resume; 6. LateUpdate; 7. end of frame: renderers record their draws into the
+//   DrawList (emptied as the frame began), then objects destroyed during the frame are freed.
 class World {
 public:
     static constexpr std::uint64_t DEFAULT_SEED = 0;
@@ -79,6 +80,8 @@ public:
     const DrawList& GetDrawList() const { return m_DrawList; }
     // Touchscreen, mouse and keyboard; updated first in every frame.
     InputSystem& GetInput() { return m_Input; }
+    // The user interface's pointer events and selection; processed right after the input update.
+    EventSystem& GetEventSystem() { return m_EventSystem; }
     // The display's size and resolution requests, and the device's hardware figures.
     Screen& GetScreen() { return m_Screen; }
     SystemInfo& GetSystemInfo() { return m_SystemInfo; }
@@ -115,6 +118,7 @@ private:
     SystemInfo m_SystemInfo;
     InputSystem m_Input{m_Time, m_Screen, m_Log};
     PhysicsWorld m_Physics;
+    EventSystem m_EventSystem{m_Input};
     std::int64_t m_NextInstanceId = 1;
     double m_FixedAccumulator = 0.0;
 
