@@ -1,5 +1,6 @@
 #include "platform/framework/framework_types.h"
 
+#include "platform/framework/locations/location_getters.h"
 #include "platform/framework/values/constant_getters.h"
 
 namespace riposte::framework {
@@ -8,6 +9,12 @@ void RegisterFrameworkTypes(runtime::TypeRegistry& types) {
     types.Register<GetNumberConstant, ValueGetterKind<double>>("GetNumberConstant");
     types.Register<GetTextConstant, ValueGetterKind<std::string>>("GetTextConstant");
     types.Register<GetBoolConstant, ValueGetterKind<bool>>("GetBoolConstant");
+
+    types.Register<GetLocationNone, ValueGetterKind<LocationRef>>("GetLocationNone");
+    types.Register<GetLocationConstant, ValueGetterKind<LocationRef>>("GetLocationConstant");
+    types.Register<GetLocationSelf, ValueGetterKind<LocationRef>>("GetLocationSelf");
+    types.Register<GetLocationTarget, ValueGetterKind<LocationRef>>("GetLocationTarget");
+    types.Register<GetLocationTrack, ValueGetterKind<LocationRef>>("GetLocationTrack");
 }
 
 }  // namespace riposte::framework
