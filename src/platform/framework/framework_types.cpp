@@ -1,6 +1,8 @@
 #include "platform/framework/framework_types.h"
 
 #include "platform/framework/locations/location_getters.h"
+#include "platform/framework/timeline/clip_instruction.h"
+#include "platform/framework/timeline/track_instructions.h"
 #include "platform/framework/values/constant_getters.h"
 
 namespace riposte::framework {
@@ -15,6 +17,9 @@ void RegisterFrameworkTypes(runtime::TypeRegistry& types) {
     types.Register<GetLocationSelf, ValueGetterKind<LocationRef>>("GetLocationSelf");
     types.Register<GetLocationTarget, ValueGetterKind<LocationRef>>("GetLocationTarget");
     types.Register<GetLocationTrack, ValueGetterKind<LocationRef>>("GetLocationTrack");
+
+    types.Register<TrackInstructions, TimelineTrack>("TrackInstructions");
+    types.Register<ClipInstruction, TimelineClip>("ClipInstruction");
 }
 
 }  // namespace riposte::framework
