@@ -1,6 +1,9 @@
 #include "melee/melee_types.h"
 
 #include "melee/combos/combos.h"
+#include "melee/sequence/clips/clip_melee_motion_warping.h"
+#include "melee/sequence/clips/melee_clips.h"
+#include "melee/sequence/tracks/melee_tracks.h"
 #include "melee/skill/skill.h"
 
 namespace riposte::melee {
@@ -8,6 +11,22 @@ namespace riposte::melee {
 void RegisterMeleeTypes(runtime::TypeRegistry& types) {
     types.Register<Skill, runtime::Asset>("Skill");
     types.Register<Combos, runtime::Asset>("Combos");
+
+    types.Register<TrackMeleePhases, framework::TimelineTrack>("TrackMeleePhases");
+    types.Register<TrackMeleeCancel, framework::TimelineTrack>("TrackMeleeCancel");
+    types.Register<TrackMeleeRootMotionPosition, framework::TimelineTrack>(
+        "TrackMeleeRootMotionPosition");
+    types.Register<TrackMeleeRootMotionRotation, framework::TimelineTrack>(
+        "TrackMeleeRootMotionRotation");
+    types.Register<TrackMeleeMotionWarping, framework::TimelineTrack>("TrackMeleeMotionWarping");
+
+    types.Register<ClipMeleePhases, framework::TimelineClip>("ClipMeleePhases");
+    types.Register<ClipMeleeCancel, framework::TimelineClip>("ClipMeleeCancel");
+    types.Register<ClipMeleeRootMotionPosition, framework::TimelineClip>(
+        "ClipMeleeRootMotionPosition");
+    types.Register<ClipMeleeRootMotionRotation, framework::TimelineClip>(
+        "ClipMeleeRootMotionRotation");
+    types.Register<ClipMeleeMotionWarping, framework::TimelineClip>("ClipMeleeMotionWarping");
 }
 
 }  // namespace riposte::melee

@@ -4,8 +4,10 @@
 
 namespace riposte::melee {
 
-// Registers the melee data assets by class name, so asset documents can name them:
-// "Skill" and "Combos". Call once per registry, beside framework::RegisterFrameworkTypes.
+// Registers the melee classes by class name, so authored documents can name them: the data
+// assets "Skill" and "Combos", and the melee sequence's tracks and clips (TrackMeleePhases,
+// ClipMeleePhases and so on, each under its class name). Call once per registry, beside
+// framework::RegisterFrameworkTypes.
 void RegisterMeleeTypes(runtime::TypeRegistry& types);
 
 }  // namespace riposte::melee

@@ -1,6 +1,9 @@
 #include "platform/framework/framework_types.h"
 
 #include "platform/framework/animation/bone_mask.h"
+#include "platform/framework/locations/location_getters.h"
+#include "platform/framework/timeline/clip_instruction.h"
+#include "platform/framework/timeline/track_instructions.h"
 #include "platform/framework/values/constant_getters.h"
 
 namespace riposte::framework {
@@ -10,6 +13,15 @@ void RegisterFrameworkTypes(runtime::TypeRegistry& types) {
     types.Register<GetTextConstant, ValueGetterKind<std::string>>("GetTextConstant");
     types.Register<GetBoolConstant, ValueGetterKind<bool>>("GetBoolConstant");
     types.Register<BoneMask, runtime::Asset>("BoneMask");
+
+    types.Register<GetLocationNone, ValueGetterKind<LocationRef>>("GetLocationNone");
+    types.Register<GetLocationConstant, ValueGetterKind<LocationRef>>("GetLocationConstant");
+    types.Register<GetLocationSelf, ValueGetterKind<LocationRef>>("GetLocationSelf");
+    types.Register<GetLocationTarget, ValueGetterKind<LocationRef>>("GetLocationTarget");
+    types.Register<GetLocationTrack, ValueGetterKind<LocationRef>>("GetLocationTrack");
+
+    types.Register<TrackInstructions, TimelineTrack>("TrackInstructions");
+    types.Register<ClipInstruction, TimelineClip>("ClipInstruction");
 }
 
 }  // namespace riposte::framework

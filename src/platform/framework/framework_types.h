@@ -5,8 +5,10 @@
 namespace riposte::framework {
 
 // Registers the framework's polymorphic classes by class name, so authored data can name them:
-// the constant getter kinds "GetNumberConstant", "GetTextConstant" and "GetBoolConstant", and
-// the data asset "BoneMask".
+// the constant getter kinds "GetNumberConstant", "GetTextConstant" and "GetBoolConstant"; the
+// location kinds "GetLocationNone", "GetLocationConstant", "GetLocationSelf",
+// "GetLocationTarget" and "GetLocationTrack"; the instruction track "TrackInstructions" and its
+// "ClipInstruction"; and the data asset "BoneMask".
 // Call once per registry (a second call is an ArgumentError, as every duplicate registration).
 void RegisterFrameworkTypes(runtime::TypeRegistry& types);
 

@@ -1,0 +1,40 @@
+#include "platform/framework/timeline/timeline_clip.h"
+
+#include <algorithm>
+
+namespace riposte::framework {
+
+float TimelineClip::Time() const {
+    if (!(m_Time > 0.0f)) return 0.0f;
+    return std::min(m_Time, 1.0f);
+}
+
+float TimelineClip::Duration() const {
+    const float minimum = MinDuration();
+    const float maximum = std::max(minimum, 1.0f - Time());
+    if (!(m_Duration > minimum)) return minimum;
+    return std::min(m_Duration, maximum);
+}
+
+void TimelineClip::Advance(TimelineRun& run, float t, float start, float end) {
+    if (m_State == State::Waiting) {
+        if (!(t >= start)) return;
+        m_State = State::Running;
+        OnStart(run);
+    }
+    if (m_State != State::Running) return;
+    if (t >= end) {
+        m_State = State::Done;
+        OnComplete(run);
+    } else {
+        OnUpdate(run, (t - start) / (end - start));
+    }
+}
+
+void TimelineClip::Cancel(TimelineRun& run) {
+    if (m_State != State::Running) return;
+    m_State = State::Done;
+    OnCancel(run);
+}
+
+}  // namespace riposte::framework

@@ -1,0 +1,75 @@
+#include "platform/framework/timeline/timeline_sequence.h"
+
+#include <utility>
+
+#include "platform/framework/timeline/timeline_run.h"
+#include "platform/runtime/core/errors.h"
+#include "platform/runtime/tasks/awaitables.h"
+#include "platform/runtime/tasks/task_cancelled_error.h"
+
+namespace riposte::framework {
+
+TimelineSequence::~TimelineSequence() { m_Running.Cancel(); }
+
+void TimelineSequence::AddTrack(std::unique_ptr<TimelineTrack> track) {
+    if (track == nullptr)
+        throw runtime::ArgumentError("TimelineSequence::AddTrack: the track is null");
+    m_Tracks.push_back(std::move(track));
+}
+
+runtime::Task<> TimelineSequence::Run(runtime::TaskScheduler& tasks, ScriptArgs args) {
+    if (m_IsRunning)
+        throw runtime::ArgumentError("TimelineSequence::Run: the sequence is already running");
+    m_Running = RunTracks(tasks, std::move(args));
+    return m_Running;
+}
+
+bool TimelineSequence::ShouldStop() const {
+    const Cancellable* token = CancellationToken();
+    return m_CancelRequested || (token != nullptr && token->IsCancelled());
+}
+
+runtime::Task<> TimelineSequence::RunTracks(runtime::TaskScheduler& tasks, ScriptArgs args) {
+    // Ends the run however it ends; one that did not complete cancels what it started. It runs
+    // while the frame unwinds, which also happens when the task is cancelled from outside.
+    struct RunScope {
+        TimelineSequence& sequence;
+        TimelineRun& run;
+        bool completed = false;
+
+        ~RunScope() {
+            sequence.m_IsRunning = false;
+            sequence.m_CancelRequested = false;
+            if (completed) return;
+            for (const auto& track : sequence.m_Tracks) {
+                if (track != nullptr) track->Cancel(run);
+            }
+            run.CancelOwned();
+        }
+    };
+
+    TimelineRun run(*this, std::move(args));
+    m_IsRunning = true;
+    m_CancelRequested = false;
+    RunScope scope{*this, run};
+    for (const auto& track : m_Tracks) {
+        if (track != nullptr) track->Reset();
+    }
+
+    const runtime::TimeMode mode = TimeMode();
+    const double start = tasks.GetTime().Now(mode);
+    while (true) {
+        if (ShouldStop()) throw runtime::TaskCancelledError();
+        const float duration = Duration() > 0.0f ? Duration() : 0.0f;
+        const double elapsed = tasks.GetTime().Now(mode) - start;
+        const float t = duration > 0.0f ? static_cast<float>(elapsed / duration) : 1.0f;
+        for (const auto& track : m_Tracks) {
+            if (track != nullptr) track->Update(run, t);
+        }
+        if (elapsed >= duration) break;
+        co_await runtime::NextFrame(tasks);
+    }
+    scope.completed = true;
+}
+
+}  // namespace riposte::framework

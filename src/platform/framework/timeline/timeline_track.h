@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "platform/framework/timeline/timeline_clip.h"
+#include "platform/framework/timeline/timeline_run.h"
+#include "platform/runtime/serialization/field_visitor.h"
+
+namespace riposte::framework {
+
+// Base of one track of a timeline: an ordered list of clips, with the editor rules of its type.
+// Tracks are polymorphic values, registered by class name for the base TimelineTrack, written as
+// {"type": "<class name>", "m_Clips": [...]}. Owns its clips; pinned (held by unique_ptr).
+// Authored data may hold clips of any type on any track: readers of a track check the type.
+class TimelineTrack {
+public:
+    // MaxClips() of a track that takes any number of clips.
+    static constexpr std::size_t UNLIMITED = std::numeric_limits<std::size_t>::max();
+
+    TimelineTrack(const TimelineTrack&) = delete;
+    TimelineTrack& operator=(const TimelineTrack&) = delete;
+    virtual ~TimelineTrack() = default;
+
+    // Editor data of the track's type: how its clips are drawn, how many it may hold, whether
+    // they may be removed and whether they have an inspector of their own.
+    virtual ClipKind GetClipKind() const = 0;
+    virtual std::size_t MaxClips() const = 0;
+    virtual bool CanRemoveClips() const = 0;
+    virtual bool HasClipInspector() const = 0;
+
+    // The number of clips, in authored order.
+    std::size_t ClipCount() const { return m_Clips.size(); }
+    // Clip `index`, or nullptr past the end (or for an empty entry of authored data).
+    TimelineClip* GetClip(std::size_t index) const {
+        return index < m_Clips.size() ? m_Clips[index].get() : nullptr;
+    }
+    // The track's first clip when it is a T; nullptr when the track is empty or its first clip
+    // is of another type (later clips never count).
+    template <class T>
+    T* GetFirstClip() const {
+        return dynamic_cast<T*>(GetClip(0));
+    }
+
+    // Appends a clip (authoring); false when the track already holds MaxClips(). A null clip is
+    // an ArgumentError.
+    bool AddClip(std::unique_ptr<TimelineClip> clip);
+    // Removes clip `index`; false when the track's clips may not be removed or there is none.
+    bool RemoveClip(std::size_t index);
+
+    // Written as {"m_Clips": [...]}; a type with data of its own calls this first.
+    virtual void Fields(runtime::FieldVisitor& visitor) { visitor.Visit("m_Clips", m_Clips); }
+
+    // Run side, called by the sequence: forget the previous run; advance every clip to elapsed
+    // ratio `t`, comparing with its dilated start and end; cancel the clips that are running.
+    void Reset();
+    void Update(TimelineRun& run, float t);
+    void Cancel(TimelineRun& run);
+
+protected:
+    // No clips.
+    TimelineTrack() = default;
+    // One clip (a track's default clip); a null clip is an ArgumentError.
+    explicit TimelineTrack(std::unique_ptr<TimelineClip> clip);
+
+private:
+    std::vector<std::unique_ptr<TimelineClip>> m_Clips;
+};
+
+}  // namespace riposte::framework

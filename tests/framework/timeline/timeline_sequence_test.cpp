@@ -1,0 +1,183 @@
+#include "platform/framework/timeline/timeline_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/framework/timeline/clip_instruction.h"
+#include "platform/runtime/core/errors.h"
+#include "platform/runtime/world/world.h"
+#include "support/recording_instruction.h"
+#include "timeline_test_types.h"
+
+namespace riposte::framework {
+namespace {
+
+using Journal = std::vector<std::string>;
+using testing::InstructionJournal;
+using testing::RecordingInstruction;
+
+// A World stepped in quarter seconds and a one-second test sequence run by `m_Self`.
+class TimelineSequenceTest : public ::testing::Test {
+protected:
+    static constexpr float FRAME = 0.25f;
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            m_World.Step(FRAME);
+    }
+    void AddClip(float time, float duration, const std::string& label) {
+        m_Sequence.Clips().AddClip(
+            std::make_unique<test::RecordingClip>(time, duration, label, &m_Journal, &m_World));
+    }
+    // An instruction clip at `time` running one RecordingInstruction that lasts `frames`.
+    void AddInstruction(float time, const std::string& label, int frames = 0) {
+        auto clip = std::make_unique<ClipInstruction>(time);
+        clip->Instructions().Add(std::make_unique<RecordingInstruction>(label, frames));
+        m_Sequence.Instructions().AddClip(std::move(clip));
+    }
+    runtime::Task<> Run() { return m_Sequence.Run(m_World.GetTasks(), m_Args); }
+
+    runtime::World m_World;
+    runtime::SceneObject& m_Self = m_World.CreateObject("self");
+    InstructionJournal& m_Instructions = m_Self.AddComponent<InstructionJournal>();
+    ScriptArgs m_Args{m_Self, nullptr};
+    test::TestSequence m_Sequence;
+    Journal m_Journal;
+};
+
+TEST_F(TimelineSequenceTest, ClipsStartUpdateAndCompleteAtTheirPointsOfTheRun) {
+    AddClip(0.0f, 0.0f, "mark");
+    AddClip(0.25f, 0.5f, "span");
+    const runtime::Task<> run = Run();
+    EXPECT_EQ(m_Journal, (Journal{"mark.Start@0", "mark.Complete@0"}));
+    EXPECT_TRUE(m_Sequence.IsRunning());
+
+    Step(3);
+    EXPECT_EQ(m_Journal, (Journal{"mark.Start@0", "mark.Complete@0", "span.Start@1",
+                                  "span.Update(0)@1", "span.Update(0.5)@2", "span.Complete@3"}));
+    EXPECT_FALSE(run.IsDone());
+    Step();
+    EXPECT_TRUE(run.IsCompleted());
+    EXPECT_FALSE(m_Sequence.IsRunning());
+}
+
+TEST_F(TimelineSequenceTest, RunWithoutDurationCompletesAtOnceFiringEveryClip) {
+    m_Sequence.m_Duration = 0.0f;
+    AddClip(1.0f, 0.0f, "last");
+    const runtime::Task<> run = Run();
+    EXPECT_TRUE(run.IsCompleted());
+    EXPECT_EQ(m_Journal, (Journal{"last.Start@0", "last.Complete@0"}));
+}
+
+TEST_F(TimelineSequenceTest, ClipPointsAreComparedAfterDilation) {
+    m_Sequence.m_Squared = true;
+    AddClip(0.5f, 0.0f, "half");  // dilated to 0.25: one frame in
+    const runtime::Task<> run = Run();
+    Step();
+    EXPECT_EQ(m_Journal, (Journal{"half.Start@1", "half.Complete@1"}));
+}
+
+TEST_F(TimelineSequenceTest, RunReadsItsOwnClock) {
+    m_World.GetTime().SetTimeScale(0.0f);
+    const runtime::Task<> game = Run();
+    Step(8);
+    EXPECT_FALSE(game.IsDone());
+    game.Cancel();
+
+    test::TestSequence unscaled;
+    unscaled.m_TimeMode = runtime::TimeMode::Unscaled;
+    const runtime::Task<> run = unscaled.Run(m_World.GetTasks(), m_Args);
+    Step(4);
+    EXPECT_TRUE(run.IsCompleted());
+}
+
+TEST_F(TimelineSequenceTest, EveryWayOfCancellingEndsTheRunAndCancelsWhatItStarted) {
+    struct Case {
+        const char* name;
+        std::function<void(test::TestSequence&, const runtime::Task<>&)> cancel;
+        int cancelFrame;  // the frame in which the running clip is cancelled
+    };
+    const std::vector<Case> cases{
+        {"token", [](test::TestSequence& s, const runtime::Task<>&) { s.m_Token->Set(); }, 2},
+        {"Cancel", [](test::TestSequence& s, const runtime::Task<>&) { s.Cancel(); }, 2},
+        {"task", [](test::TestSequence&, const runtime::Task<>& run) { run.Cancel(); }, 1},
+    };
+    for (const Case& c : cases) {
+        runtime::World world;
+        runtime::SceneObject& self = world.CreateObject("self");
+        InstructionJournal& instructions = self.AddComponent<InstructionJournal>();
+        test::TestSequence sequence;
+        Journal journal;
+        sequence.Clips().AddClip(
+            std::make_unique<test::RecordingClip>(0.25f, 0.5f, "span", &journal, &world));
+        sequence.Clips().AddClip(
+            std::make_unique<test::RecordingClip>(0.9f, 0.0f, "late", &journal, &world));
+        auto clip = std::make_unique<ClipInstruction>(0.25f);
+        clip->Instructions().Add(std::make_unique<RecordingInstruction>("long", 10));
+        sequence.Instructions().AddClip(std::move(clip));
+
+        const runtime::Task<> run = sequence.Run(world.GetTasks(), ScriptArgs(self, nullptr));
+        world.Step(FRAME);
+        c.cancel(sequence, run);
+        for (int i = 0; i < 12; ++i)
+            world.Step(FRAME);
+
+        EXPECT_TRUE(run.IsCancelled()) << c.name;
+        EXPECT_FALSE(sequence.IsRunning()) << c.name;
+        EXPECT_EQ(journal, (Journal{"span.Start@1", "span.Update(0)@1",
+                                    "span.Cancel@" + std::to_string(c.cancelFrame)}))
+            << c.name;
+        EXPECT_EQ(instructions.Labels(), (std::vector<std::string>{"long"})) << c.name;
+    }
+}
+
+TEST_F(TimelineSequenceTest, InstructionClipsStartWithTheRunsArgsAndAreNotAwaited) {
+    AddInstruction(0.5f, "swing", 10);
+    const runtime::Task<> run = Run();
+    Step();
+    EXPECT_TRUE(m_Instructions.Labels().empty());
+    Step();
+    EXPECT_EQ(m_Instructions.Labels(), (std::vector<std::string>{"swing"}));
+    EXPECT_EQ(m_Instructions.Entries()[0].frame, 2);
+
+    Step(2);
+    EXPECT_TRUE(run.IsCompleted());
+    Step(10);
+    EXPECT_EQ(m_Instructions.Labels(), (std::vector<std::string>{"swing", "swing done"}));
+}
+
+TEST_F(TimelineSequenceTest, ASequenceRunsOnceAtATimeAndCanRunAgainAfterwards) {
+    AddInstruction(0.0f, "start");
+    const runtime::Task<> first = Run();
+    EXPECT_THROW(Run(), runtime::ArgumentError);
+    Step(4);
+    ASSERT_TRUE(first.IsCompleted());
+
+    const runtime::Task<> second = Run();
+    EXPECT_EQ(m_Instructions.Labels(),
+              (std::vector<std::string>{"start", "start done", "start", "start done"}));
+    second.Cancel();
+}
+
+TEST_F(TimelineSequenceTest, DestroyingTheSequenceCancelsItsRun) {
+    auto sequence = std::make_unique<test::TestSequence>();
+    const runtime::Task<> run = sequence->Run(m_World.GetTasks(), m_Args);
+    Step();
+    sequence.reset();
+    Step();
+    EXPECT_TRUE(run.IsCancelled());
+}
+
+TEST_F(TimelineSequenceTest, TracksAreFoundByIndexAndByType) {
+    EXPECT_EQ(m_Sequence.TrackCount(), 2u);
+    EXPECT_EQ(m_Sequence.GetTrack(1), m_Sequence.GetTrack<TrackInstructions>());
+    EXPECT_EQ(m_Sequence.GetTrack(0), m_Sequence.GetTrack<TimelineTrack>());
+    EXPECT_EQ(m_Sequence.GetTrack(2), nullptr);
+}
+
+}  // namespace
+}  // namespace riposte::framework
