@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,18 +12,15 @@
 #include "platform/framework/scripting/script_instruction.h"
 #include "platform/framework/timeline/clip_instruction.h"
 #include "platform/framework/timeline/track_instructions.h"
+#include "platform/runtime/animation/animation_clip.h"
 #include "platform/runtime/world/world.h"
 #include "support/recording_instruction.h"
 
 namespace riposte::melee::test {
 
-// A handle that reads as "an animation is set". Sequences only ask whether their run has an
-// animation, never read it; the handle points at memory it owns and is never dereferenced.
+// A one-second attack clip.
 inline std::shared_ptr<const runtime::AnimationClip> AnAnimation() {
-    auto storage = std::make_shared<std::max_align_t>();
-    const void* address = storage.get();
-    return std::shared_ptr<const runtime::AnimationClip>(
-        std::move(storage), static_cast<const runtime::AnimationClip*>(address));
+    return std::make_shared<runtime::AnimationClip>("Attack", 1.0f);
 }
 
 // Adds an instruction clip at `time` that records `label` in the journal of the run's self.
