@@ -102,7 +102,7 @@ public:
 
     // Sets a blendshape on every mesh of the character, or hands a body-shaping key (a name
     // containing "BodyCustomization") to setBodyCustomization; `save` records it in Blendshapes.
-    void setBlendshapeByName(const std::string& name, float value, bool save);
+    void setBlendshapeByName(std::string_view name, float value, bool save);
     // Hands a body-shaping key to the first IBodyCustomization under the character, if any.
     void setBodyCustomization(std::string_view name, float value);
     // Sets a float, texture or colour property on the materials it addresses (those that have a
