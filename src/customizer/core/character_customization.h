@@ -124,14 +124,22 @@ public:
     // Records `p`: replaces the entry with its identity in place, or appends it.
     static void saveProperty(std::vector<Tailor_Property>& properties, const Tailor_Property& p);
 
-    // Chooses hairstyle `selection` of hair table `slot` and records its name in HairNames; a
-    // slot without a table logs "Tried to set hair from non-existing hair table".
+    // Puts hairstyle `selection` of hair table `slot` into hair slot `slot`: the slot's old
+    // object is destroyed, the hairstyle's object (if any) is created under this object with the
+    // stored blendshapes and bound to MainMesh's skeleton (or given a CopyPose); the skin gets
+    // the hairstyle's shadow map (when the table names a property and the hairstyle has one) and
+    // the table's hair tint; HairNames records the name. A slot without a table logs "Tried to
+    // set hair from non-existing hair table"; a selection beyond the table changes nothing.
     void setHair(int selection, int slot);
     // setHair with the first hairstyle named `name`; nothing for an unknown name or slot.
     void setHairByName(std::string_view name, int slot);
-    // Chooses item `selection` of apparel table `slot` with material variant `materialSelection`
-    // and records both; a slot without a table logs "Tried to set apparel from non-existing
-    // apparel table".
+    // Puts item `selection` of apparel table `slot` into apparel slot `slot` like setHair, tinted
+    // with material variant `materialSelection` when the item has it; then, whether or not the
+    // item has an object, sends its foot posture to body shaping (HeightOffset 0 or more), sets
+    // "_Neck_Shrink" to NeckShrink / 100 on slot 0 of the "Head" meshes (NeckShrink 0 or more)
+    // and writes the table's skin mask (the item's mask, whose name the table property keeps, or
+    // else the texture the property names); ApparelNames and ApparelMaterials record the choice.
+    // A slot without a table logs "Tried to set apparel from non-existing apparel table".
     void setApparel(int selection, int slot, int materialSelection);
     // setApparel with the first item named `name`; nothing for an unknown name or slot.
     void setApparelByName(std::string_view name, int slot, int materialSelection);
@@ -163,6 +171,12 @@ private:
     // The materials a property addresses, into m_Materials.
     void CollectMaterials(int materialIndex, std::string_view meshTag);
     void LogError(const std::string& message);
+    // Replaces the object of a hair or apparel slot by a fitted instance of `mesh` (none leaves
+    // the slot empty): stored blendshapes, the tint of `tint` when given, then a CopyPose or the
+    // binding to MainMesh's skeleton.
+    void PlaceItem(runtime::Ref<runtime::SceneObject>& slotObject,
+                   const runtime::ObjectTemplate* mesh, bool copyPose,
+                   const Tailor_Apparel_Material_Collection* tint);
 
     std::string SavePath;
     std::vector<runtime::Ref<runtime::SceneObject>> HairObjects;
