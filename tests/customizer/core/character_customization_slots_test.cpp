@@ -67,7 +67,7 @@ protected:
 
     // A material variant tinting each slot k with MainTint tints[k] (TintR, TintG, TintB white,
     // black and grey), without a print.
-    static Tailor_Apparel_Material_Collection Collection(std::vector<runtime::Color> tints) {
+    static Tailor_Apparel_Material_Collection Collection(const std::vector<runtime::Color>& tints) {
         Tailor_Apparel_Material_Collection collection;
         for (const runtime::Color& tint : tints) {
             collection.MaterialDefinitions.push_back({tint, runtime::Color::WHITE,
