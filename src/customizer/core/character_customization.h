@@ -26,6 +26,8 @@ namespace riposte::customizer {
 
 class BlendshapeManager;
 class CharacterCustomization;
+class scrObj_Outfits;
+class scrObj_Randomizer;
 
 // Called after every completed apply with the customizer whose record was applied.
 using OnCharacterLoaded = std::function<void(CharacterCustomization& script)>;
@@ -55,6 +57,9 @@ public:
     // One hair table per hair slot, and one apparel table per apparel slot.
     std::vector<std::shared_ptr<scrObj_Hair>> HairTables;
     std::vector<std::shared_ptr<scrObj_Apparel>> ApparelTables;
+    // The outfit picker and the character randomizer; none disables the random operations.
+    std::shared_ptr<const scrObj_Outfits> Outfits;
+    std::shared_ptr<const scrObj_Randomizer> Randomizer;
     std::shared_ptr<const scrObj_Presets> Presets;
     // The record being edited: as authored until a load replaces it; none after a load that
     // found neither a saved record nor a preset. An edit that records into a missing record
@@ -144,6 +149,17 @@ public:
     // setApparel with the first item named `name`; nothing for an unknown name or slot.
     void setApparelByName(std::string_view name, int slot, int materialSelection);
 
+    // Randomizes the character with Randomizer (nothing without one) as the running routine,
+    // stopping the one that runs; without LoadAsync it has finished when this returns.
+    void randomizeAll();
+    // Dresses the character in an outfit drawn by Outfits as the running routine, one apparel
+    // slot after the other (a frame after each with LoadAsync); nothing without Outfits or when
+    // it draws no outfit.
+    void setRandomOutfit();
+    // randomizeAll, then setRandomOutfit, as one running routine; nothing unless both Randomizer
+    // and Outfits are set.
+    void randomizeCharacterAndOutfit();
+
     // Hover handler: highlights the body region of the collider named `hoveredPart` (empty for
     // none) through the materials' "_HoverSamplePoint"; the same region again writes nothing.
     void OnPartHovered(std::string_view hoveredPart);
@@ -177,6 +193,15 @@ private:
     void PlaceItem(runtime::Ref<runtime::SceneObject>& slotObject,
                    const runtime::ObjectTemplate* mesh, bool copyPose,
                    const Tailor_Apparel_Material_Collection* tint);
+    // Keeps `routine` (started by the caller, once the previous running routine is stopped) as
+    // the running routine while it runs; a routine that failed at once rethrows its error here,
+    // since nobody else would see it.
+    void RunRoutine(runtime::Task<> routine);
+    // Runs `randomizer` on this character (kept alive while it runs), then, with `thenDress`,
+    // setRandomOutfit.
+    runtime::Task<> Randomize(std::shared_ptr<const scrObj_Randomizer> randomizer, bool thenDress);
+    // Puts apparel item names[i] with material materials[i] into slot i, for every slot.
+    runtime::Task<> Dress(std::vector<std::string> names, std::vector<int> materials);
 
     std::string SavePath;
     std::vector<runtime::Ref<runtime::SceneObject>> HairObjects;
