@@ -18,8 +18,7 @@ constexpr std::string_view PRINT = "_Print";
 
 }  // namespace
 
-void GiveBlendshapes(runtime::SceneObject& instance,
-                     const std::vector<Tailor_Property>& blendshapes) {
+void GiveBlendshapes(runtime::SceneObject& instance, std::span<const Tailor_Property> blendshapes) {
     std::vector<runtime::SkinnedMeshRenderer*> renderers;
     instance.GetComponentsInChildren(renderers);
     for (runtime::SkinnedMeshRenderer* renderer : renderers) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +18,7 @@ inline constexpr std::string_view TRANSPARENT_PRINT = "T_Transparent";
 // Gives every active skinned mesh of a new hair or apparel `instance` a BlendshapeManager (its
 // own, when it already has one) with a fresh name map, and sets each of `blendshapes` on it.
 // Body-shaping keys are skipped, even where a mesh has a shape of that name.
-void GiveBlendshapes(runtime::SceneObject& instance,
-                     const std::vector<Tailor_Property>& blendshapes);
+void GiveBlendshapes(runtime::SceneObject& instance, std::span<const Tailor_Property> blendshapes);
 
 // Tints every active skinned mesh of an apparel `instance`: material slot k of each renderer
 // (its own instance) takes definition k ("_Tint", "_Tint_R", "_Tint_G", "_Tint_B", and "_Print"

@@ -139,8 +139,9 @@ void CharacterCustomization::PlaceItem(runtime::Ref<runtime::SceneObject>& slotO
 
     runtime::SceneObject& instance = mesh->Instantiate(world, &GetTransform());
     slotObject = instance;
-    GiveBlendshapes(instance, StoredCharacterData ? StoredCharacterData->Blendshapes
-                                                  : std::vector<Tailor_Property>{});
+    GiveBlendshapes(instance, StoredCharacterData ? std::span<const Tailor_Property>(
+                                                        StoredCharacterData->Blendshapes)
+                                                  : std::span<const Tailor_Property>());
     if (tint != nullptr) {
         TintApparel(instance, tint->MaterialDefinitions,
                     world.Resources().Find<runtime::Texture>(TRANSPARENT_PRINT));

@@ -30,7 +30,9 @@ struct Outfit_Options {
 
 // A designer-defined outfit: one entry of options per apparel slot, in slot order.
 struct Outfit_Definition {
+    // The outfit's name, for designers.
     std::string OutfitName;
+    // Entry i is what apparel slot i may hold.
     std::vector<Outfit_Options> OutfitOptions;
 
     // Serialized with the members above as named, in this order.
@@ -41,6 +43,7 @@ struct Outfit_Definition {
 // allowed item with a random material variant.
 class scrObj_Outfits_Standard : public scrObj_Outfits {
 public:
+    // The outfits one is picked from, each equally likely.
     std::vector<Outfit_Definition> Outfits;
 
     // Picks an outfit uniformly, then per apparel slot of `script` draws u: the default with

@@ -26,6 +26,7 @@ public:
     enum class Ethnicity : std::int32_t { Caucasian = 0, African = 1, Asian = 2, Other = 3 };
     // The randomizer always makes adults.
     enum class AgeGroup : std::int32_t { Young = 0, Adult = 1, Elderly = 2 };
+    // The eye colours of the colour table (see ToColor).
     enum class EyeColor : std::int32_t {
         LightBrown = 0,
         MediumBrown = 1,
@@ -36,6 +37,7 @@ public:
         LightBlue = 6,
         DarkBlue = 7,
     };
+    // The hair colours of the colour table (see ToColor).
     enum class HairColor : std::int32_t {
         LightBrown = 0,
         MediumBrown = 1,
