@@ -4,6 +4,14 @@
 
 namespace riposte::customizer {
 
+// Blendshape entries whose name contains this are body-shaping keys, never mesh blendshapes.
+inline constexpr std::string_view BODY_CUSTOMIZATION = "BodyCustomization";
+
+// True for a body-shaping key ("BodyCustomization_Height").
+inline bool IsBodyShapingKey(std::string_view name) {
+    return name.find(BODY_CUSTOMIZATION) != std::string_view::npos;
+}
+
 // What a character's body-shaping keys ("BodyCustomization_Height" with a value) are handed to:
 // the component under the character that turns them into bone scales and offsets
 // (ModifyBone_Manager). The customizer finds the first component implementing it under the

@@ -26,6 +26,8 @@ namespace riposte::customizer {
 
 class BlendshapeManager;
 class CharacterCustomization;
+class scrObj_Outfits;
+class scrObj_Randomizer;
 
 // Called after every completed apply with the customizer whose record was applied.
 using OnCharacterLoaded = std::function<void(CharacterCustomization& script)>;
@@ -55,6 +57,9 @@ public:
     // One hair table per hair slot, and one apparel table per apparel slot.
     std::vector<std::shared_ptr<scrObj_Hair>> HairTables;
     std::vector<std::shared_ptr<scrObj_Apparel>> ApparelTables;
+    // The outfit picker and the character randomizer; none disables the random operations.
+    std::shared_ptr<const scrObj_Outfits> Outfits;
+    std::shared_ptr<const scrObj_Randomizer> Randomizer;
     std::shared_ptr<const scrObj_Presets> Presets;
     // The record being edited: as authored until a load replaces it; none after a load that
     // found neither a saved record nor a preset. An edit that records into a missing record
@@ -102,7 +107,7 @@ public:
 
     // Sets a blendshape on every mesh of the character, or hands a body-shaping key (a name
     // containing "BodyCustomization") to setBodyCustomization; `save` records it in Blendshapes.
-    void setBlendshapeByName(const std::string& name, float value, bool save);
+    void setBlendshapeByName(std::string_view name, float value, bool save);
     // Hands a body-shaping key to the first IBodyCustomization under the character, if any.
     void setBodyCustomization(std::string_view name, float value);
     // Sets a float, texture or colour property on the materials it addresses (those that have a
@@ -124,17 +129,36 @@ public:
     // Records `p`: replaces the entry with its identity in place, or appends it.
     static void saveProperty(std::vector<Tailor_Property>& properties, const Tailor_Property& p);
 
-    // Chooses hairstyle `selection` of hair table `slot` and records its name in HairNames; a
-    // slot without a table logs "Tried to set hair from non-existing hair table".
+    // Puts hairstyle `selection` of hair table `slot` into hair slot `slot`: the slot's old
+    // object is destroyed, the hairstyle's object (if any) is created under this object with the
+    // stored blendshapes and bound to MainMesh's skeleton (or given a CopyPose); the skin gets
+    // the hairstyle's shadow map (when the table names a property and the hairstyle has one) and
+    // the table's hair tint; HairNames records the name. A slot without a table logs "Tried to
+    // set hair from non-existing hair table"; a selection beyond the table changes nothing.
     void setHair(int selection, int slot);
     // setHair with the first hairstyle named `name`; nothing for an unknown name or slot.
     void setHairByName(std::string_view name, int slot);
-    // Chooses item `selection` of apparel table `slot` with material variant `materialSelection`
-    // and records both; a slot without a table logs "Tried to set apparel from non-existing
-    // apparel table".
+    // Puts item `selection` of apparel table `slot` into apparel slot `slot` like setHair, tinted
+    // with material variant `materialSelection` when the item has it; then, whether or not the
+    // item has an object, sends its foot posture to body shaping (HeightOffset 0 or more), sets
+    // "_Neck_Shrink" to NeckShrink / 100 on slot 0 of the "Head" meshes (NeckShrink 0 or more)
+    // and writes the table's skin mask (the item's mask, whose name the table property keeps, or
+    // else the texture the property names); ApparelNames and ApparelMaterials record the choice.
+    // A slot without a table logs "Tried to set apparel from non-existing apparel table".
     void setApparel(int selection, int slot, int materialSelection);
     // setApparel with the first item named `name`; nothing for an unknown name or slot.
     void setApparelByName(std::string_view name, int slot, int materialSelection);
+
+    // Randomizes the character with Randomizer (nothing without one) as the running routine,
+    // stopping the one that runs; without LoadAsync it has finished when this returns.
+    void randomizeAll();
+    // Dresses the character in an outfit drawn by Outfits as the running routine, one apparel
+    // slot after the other (a frame after each with LoadAsync); nothing without Outfits or when
+    // it draws no outfit.
+    void setRandomOutfit();
+    // randomizeAll, then setRandomOutfit, as one running routine; nothing unless both Randomizer
+    // and Outfits are set.
+    void randomizeCharacterAndOutfit();
 
     // Hover handler: highlights the body region of the collider named `hoveredPart` (empty for
     // none) through the materials' "_HoverSamplePoint"; the same region again writes nothing.
@@ -163,6 +187,21 @@ private:
     // The materials a property addresses, into m_Materials.
     void CollectMaterials(int materialIndex, std::string_view meshTag);
     void LogError(const std::string& message);
+    // Replaces the object of a hair or apparel slot by a fitted instance of `mesh` (none leaves
+    // the slot empty): stored blendshapes, the tint of `tint` when given, then a CopyPose or the
+    // binding to MainMesh's skeleton.
+    void PlaceItem(runtime::Ref<runtime::SceneObject>& slotObject,
+                   const runtime::ObjectTemplate* mesh, bool copyPose,
+                   const Tailor_Apparel_Material_Collection* tint);
+    // Keeps `routine` (started by the caller, once the previous running routine is stopped) as
+    // the running routine while it runs; a routine that failed at once rethrows its error here,
+    // since nobody else would see it.
+    void RunRoutine(runtime::Task<> routine);
+    // Runs `randomizer` on this character (kept alive while it runs), then, with `thenDress`,
+    // setRandomOutfit.
+    runtime::Task<> Randomize(std::shared_ptr<const scrObj_Randomizer> randomizer, bool thenDress);
+    // Puts apparel item names[i] with material materials[i] into slot i, for every slot.
+    runtime::Task<> Dress(std::vector<std::string> names, std::vector<int> materials);
 
     std::string SavePath;
     std::vector<runtime::Ref<runtime::SceneObject>> HairObjects;

@@ -12,9 +12,6 @@ namespace riposte::customizer {
 
 namespace {
 
-// Blendshape entries with this in their name are body-shaping keys, not mesh blendshapes.
-constexpr std::string_view BODY_CUSTOMIZATION = "BodyCustomization";
-
 // The material property that tells the character's shaders which body region is hovered.
 constexpr std::string_view HOVER_SAMPLE_POINT = "_HoverSamplePoint";
 
@@ -68,7 +65,7 @@ int IndexOf(const std::vector<Tailor_Property>& properties, std::string_view nam
 
 }  // namespace
 
-void CharacterCustomization::setBlendshapeByName(const std::string& name, float value, bool save) {
+void CharacterCustomization::setBlendshapeByName(std::string_view name, float value, bool save) {
     if (name.empty()) return;
     if (save) {
         // A new entry of this name with every other field at its default, recorded in place.
@@ -85,7 +82,7 @@ void CharacterCustomization::setBlendshapeByName(const std::string& name, float 
             entry.colorValue = {};
         }
     }
-    if (name.find(BODY_CUSTOMIZATION) != std::string::npos) {
+    if (IsBodyShapingKey(name)) {
         setBodyCustomization(name, value);
         return;
     }
