@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Predictions, StrikerSampleTest,
                          ::testing::Values(SampleCase{-1, {}}, SampleCase{0, {4.0f}},
                                            SampleCase{1, {0.0f, 4.0f}},
                                            SampleCase{4, {0.0f, 1.0f, 2.0f, 3.0f, 4.0f}}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST_F(StrikerSweepTest, NextUpdateSweepsOnFromTheLastPose) {
     m_Striker.OnBegin(m_Character, nullptr);

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArcCase{0.5f, 16, {0.5f, 0.5625f, 0.625f, 0.6875f, 0.75f, 0.8125f, 0.875f, 0.9375f, 1.0f}},
         // No quads: one sample at the start, then the blade.
         ArcCase{0.25f, 0, {0.75f, 1.0f}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST_F(TrailTest, OutputFollowsTheBendPastTheNewestKnot) {
     Trail().SetQuads(4);
