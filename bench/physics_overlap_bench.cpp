@@ -10,16 +10,15 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <new>
 #include <utility>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "platform/runtime/physics/collider.h"
 #include "platform/runtime/physics/physics_world.h"
 #include "platform/runtime/world/world.h"
@@ -28,53 +27,6 @@
 #ifdef RIPOSTE_HAVE_BULLET
 #include <btBulletCollisionCommon.h>
 #endif
-
-namespace {
-
-std::atomic<std::int64_t> g_Allocations{0};
-
-void* CountedAllocate(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-}  // namespace
-
-// Out of line, so that the compiler never pairs an inlined allocation with the wrong release.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (void* memory = CountedAllocate(size))
-        return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t alignment) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(alignment);
-    const std::size_t rounded = (std::max<std::size_t>(size, 1) + align - 1) / align * align;
-    if (void* memory = std::aligned_alloc(align, rounded))
-        return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory, std::align_val_t) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
-}
 
 namespace riposte::runtime {
 namespace {
@@ -114,12 +66,12 @@ void RunStream(benchmark::State& state, std::size_t streamLength, Query query) {
         query(i);  // one pass grows the reused buffers
     std::int64_t hits = 0;
     std::size_t next = 0;
-    const std::int64_t allocationsBefore = g_Allocations.load();
+    const std::int64_t allocationsBefore = bench::AllocationCount();
     for (auto _ : state) {
         hits += query(next);
         next = (next + 1) % streamLength;
     }
-    const double allocations = static_cast<double>(g_Allocations.load() - allocationsBefore);
+    const double allocations = static_cast<double>(bench::AllocationCount() - allocationsBefore);
     state.counters["allocs/op"] =
         benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
     state.counters["hits/op"] =
@@ -162,7 +114,7 @@ BENCHMARK(RiposteOverlapCapsule)->Apply(SceneArguments);
 #ifdef RIPOSTE_HAVE_BULLET
 
 void* CountedBulletAllocate(std::size_t size) {
-    return CountedAllocate(size);
+    return bench::CountedAllocate(size);
 }
 void BulletFree(void* memory) {
     std::free(memory);
