@@ -12,6 +12,7 @@
 #include "melee/striker/striker_types.h"
 #include "platform/runtime/core/errors.h"
 #include "platform/runtime/physics/box_collider.h"
+#include "platform/runtime/rendering/recording_debug_draw.h"
 #include "platform/runtime/serialization/json_reader.h"
 #include "platform/runtime/serialization/json_writer.h"
 
@@ -217,6 +218,33 @@ TEST_F(StrikerSweepTest, CanHitAllowsHitsWhileActiveAndEnabled) {
     EXPECT_TRUE(canHit.AllowHits(m_Character));
     canHit.SetEnabled(false);
     EXPECT_FALSE(canHit.AllowHits(m_Character));
+}
+
+TEST_F(StrikerSweepTest, GizmosDrawTheShapeInItsStateColourThenTheBladeEdge) {
+    using Kind = runtime::DebugShape::Kind;
+    runtime::RecordingDebugDraw draw;
+    m_Striker.OnDrawGizmos(draw, true);
+    // The idle sphere as a wire octahedron, then the trail's edge line and its two markers.
+    ASSERT_EQ(draw.GetShapes().size(), 15u);
+    EXPECT_EQ(draw.GetShapes()[0].color, TStrikerShape::GIZMOS_COLOR_NORMAL);
+    EXPECT_EQ(draw.GetShapes()[12].kind, Kind::Line);
+    EXPECT_EQ(draw.GetShapes()[12].color, Trail::GIZMOS_EDGE_COLOR);
+    EXPECT_EQ(draw.GetShapes()[13].kind, Kind::Sphere);
+
+    auto capsule = std::make_unique<StrikerCapsule>();
+    m_Striker.SetShape(std::move(capsule));
+    m_Striker.OnBegin(m_Character, nullptr);
+    MoveBlade({4.0f, 0.0f, 0.0f});
+    m_Striker.OnUpdate(4);
+    draw.Clear();
+    m_Striker.OnDrawGizmos(draw, true);
+    // The current pose, then the three inner samples of the last sweep.
+    ASSERT_EQ(draw.GetShapes()[0].kind, Kind::WireCapsule);
+    EXPECT_EQ(draw.GetShapes()[0].color, TStrikerShape::GIZMOS_COLOR_COLLECT);
+    EXPECT_EQ(draw.GetShapes()[0].position, glm::vec3(4.5f, 0.0f, 0.0f));
+    for (std::size_t i = 1; i <= 3; ++i)
+        EXPECT_EQ(draw.GetShapes()[i].color, TStrikerShape::GIZMOS_COLOR_PREDICTED);
+    EXPECT_EQ(draw.GetShapes()[4].kind, Kind::Line);
 }
 
 // Holds a shape the way a striker does, for reading shapes back.
