@@ -45,6 +45,9 @@ function(riposte_test short)
   target_link_libraries(${target} PRIVATE riposte::${short} riposte_test_support ${ARG_DEPENDS}
                                           GTest::gtest GTest::gmock GTest::gtest_main)
   riposte_compile_options(${target})
+  # Test files share heavy headers; a precompiled header keeps CI's build time down.
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <glm/glm.hpp>
+                            <glm/gtc/quaternion.hpp> <functional> <memory> <string> <vector>)
   include(GoogleTest)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
