@@ -76,9 +76,6 @@ void Striker::OnEnable() {
     m_Trail.OnEnable();
 }
 
-void Striker::OnDisable() {
-    m_CanUpdate = false;
-    m_Trail.OnDisable();
-}
+void Striker::OnDisable() { m_CanUpdate = false; }
 
 }  // namespace riposte::melee

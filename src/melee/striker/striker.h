@@ -28,8 +28,9 @@ namespace riposte::melee {
 // every strike update, OnStop when recovery starts and again when the skill ends.
 //
 // Frame: Start builds the args every section read uses (self = this object, target = the
-// nearest character on it or its ancestors, fixed from then on); OnEnable / OnDisable switch
-// CanUpdate and the trail; LateUpdate runs the trail's per-frame update.
+// nearest character on it or its ancestors, fixed from then on); OnEnable sets CanUpdate and
+// makes the trail Inactive, OnDisable clears CanUpdate; LateUpdate runs the trail's per-frame
+// update.
 class Striker : public runtime::Component {
 public:
     // The shared result of a striker that cannot update: always empty.

@@ -62,18 +62,11 @@ const std::vector<StrikeOutput>& TStrikerShape::Collect(const runtime::Transform
 
 void TStrikerShape::OnDrawGizmos(runtime::DebugDraw& draw, const runtime::Transform& transform,
                                  bool isPlaying) const {
-    if (isPlaying && !m_IsCollecting) {
+    if (!isPlaying || !m_IsCollecting) {
         glm::vec3 position;
         glm::quat rotation;
         PoseAt(transform, position, rotation);
-        DrawShape(draw, position, rotation, GIZMOS_COLOR_NORMAL);
-        return;
-    }
-    if (!isPlaying) {
-        glm::vec3 position;
-        glm::quat rotation;
-        PoseAt(transform, position, rotation);
-        DrawShape(draw, position, rotation, GIZMOS_COLOR_COLLECT);
+        DrawShape(draw, position, rotation, isPlaying ? GIZMOS_COLOR_NORMAL : GIZMOS_COLOR_COLLECT);
         return;
     }
     DrawShape(draw, m_CurrentPosition, m_CurrentRotation, GIZMOS_COLOR_COLLECT);

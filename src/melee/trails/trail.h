@@ -56,9 +56,9 @@ public:
     Trail(const Trail&) = delete;
     Trail& operator=(const Trail&) = delete;
 
-    // The striker's enable hook: the trail becomes Inactive. Disabling changes nothing.
+    // The striker's enable hook: the trail becomes Inactive. Disabling the striker leaves the
+    // trail as it is.
     void OnEnable() { m_State = State::Inactive; }
-    void OnDisable() {}
     // Starts a strike by `character`: keeps the character and the skill's overrides (none when
     // no skill plays), resolves the material, forgets the previous path, and runs unless the
     // skill hides the trail.

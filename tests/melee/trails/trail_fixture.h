@@ -20,7 +20,7 @@ protected:
     TrailFixture() { Step(); }
 
     // Begins the trail at the blade's current pose.
-    void Swing(const TrailOverrides* skill = nullptr) { Trail().Begin(m_Character, skill); }
+    void Swing(const TrailOverrides* skill = nullptr) { GetTrail().Begin(m_Character, skill); }
     // Moves the blade to `z` along the world's forward axis and runs one frame.
     void StepTo(float z, float seconds = FRAME_SECONDS) {
         m_Blade.GetTransform().SetPosition({0.0f, 0.0f, z});
@@ -36,7 +36,7 @@ protected:
         return material;
     }
     std::span<const runtime::DrawCall> Draws() const { return m_World.GetDrawList().GetDraws(); }
-    melee::Trail& Trail() { return m_Striker.GetTrail(); }
+    Trail& GetTrail() { return m_Striker.GetTrail(); }
 
     runtime::SceneObject& m_Blade = m_World.CreateObject("blade", &m_Object.GetTransform());
     Striker& m_Striker = m_Blade.AddComponent<Striker>();

@@ -13,12 +13,12 @@ class TrailMeshTest : public TrailFixture {
 protected:
     // Three knots a quarter apart, two quads: the output is the three knots.
     TrailMeshTest() {
-        Trail().SetQuads(2);
+        GetTrail().SetQuads(2);
         Swing();
         for (float z : {0.0f, 0.25f, 0.5f})
             StepTo(z);
     }
-    const runtime::Mesh& Mesh() { return *Trail().GetMesh(); }
+    const runtime::Mesh& Mesh() { return *GetTrail().GetMesh(); }
 };
 
 TEST_F(TrailMeshTest, VerticesPairTheEdgePointsOfEachSegment) {

@@ -14,7 +14,7 @@ class TrailTest : public TrailFixture {
 protected:
     std::vector<float> OutputZs() {
         std::vector<float> zs;
-        for (const EdgeSegment& segment : Trail().Segments())
+        for (const EdgeSegment& segment : GetTrail().Segments())
             zs.push_back(segment.A.z);
         return zs;
     }
@@ -29,9 +29,9 @@ protected:
 TEST_F(TrailTest, FirstUpdateDrawsAnEmptyMesh) {
     Swing();
     StepTo(0.0f);
-    EXPECT_TRUE(Trail().Segments().empty());
+    EXPECT_TRUE(GetTrail().Segments().empty());
     ASSERT_EQ(Draws().size(), 1u);
-    EXPECT_EQ(Draws()[0].mesh, Trail().GetMesh());
+    EXPECT_EQ(Draws()[0].mesh, GetTrail().GetMesh());
     EXPECT_EQ(Draws()[0].mesh->GetVertexCount(), 0);
     EXPECT_EQ(Draws()[0].matrix, glm::mat4(1.0f));
     EXPECT_EQ(Draws()[0].layer, 0);
@@ -41,11 +41,11 @@ TEST_F(TrailTest, StillBladeShowsOnlyTheNewestKnot) {
     Swing();
     for (int i = 0; i < 3; ++i)
         StepTo(1.0f);
-    ASSERT_EQ(Trail().Segments().size(), 1u);
-    EXPECT_EQ(Trail().Segments()[0].A, glm::vec3(0.25f, 0.0f, 1.0f));
-    EXPECT_EQ(Trail().Segments()[0].B, glm::vec3(-0.25f, 0.0f, 1.0f));
-    EXPECT_EQ(Trail().GetMesh()->GetVertexCount(), 2);
-    EXPECT_TRUE(Trail().GetMesh()->GetTriangles().empty());
+    ASSERT_EQ(GetTrail().Segments().size(), 1u);
+    EXPECT_EQ(GetTrail().Segments()[0].A, glm::vec3(0.25f, 0.0f, 1.0f));
+    EXPECT_EQ(GetTrail().Segments()[0].B, glm::vec3(-0.25f, 0.0f, 1.0f));
+    EXPECT_EQ(GetTrail().GetMesh()->GetVertexCount(), 2);
+    EXPECT_TRUE(GetTrail().GetMesh()->GetTriangles().empty());
 }
 
 struct ArcCase {
@@ -59,8 +59,8 @@ class TrailArcTest : public TrailTest, public ::testing::WithParamInterface<ArcC
 // Nine knots 0.125 apart: a path of 1. Samples are one quads-th of the path apart and start
 // Length behind the blade (the whole path when it is shorter).
 TEST_P(TrailArcTest, SamplesTheVisibleStretchAtEvenSteps) {
-    Trail().SetLength(GetParam().length);
-    Trail().SetQuads(GetParam().quads);
+    GetTrail().SetLength(GetParam().length);
+    GetTrail().SetQuads(GetParam().quads);
     SwingStraight(9);
     EXPECT_EQ(OutputZs(), GetParam().zs);
 }
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST_F(TrailTest, OutputFollowsTheBendPastTheNewestKnot) {
-    Trail().SetQuads(4);
+    GetTrail().SetQuads(4);
     Swing();
     for (const glm::vec3& position : {glm::vec3(0, 0, 0), glm::vec3(1, 0, 0), glm::vec3(1, 0, 1)}) {
         m_Blade.GetTransform().SetPosition(position);
@@ -87,20 +87,20 @@ TEST_F(TrailTest, OutputFollowsTheBendPastTheNewestKnot) {
     // halfway along the newest stretch, on the spline whose fourth control turns on by another
     // quarter turn, to (0.25, 0, 1) for the A points (a straight guess would give
     // (1.3125, 0, 0.4375)).
-    ASSERT_EQ(Trail().Segments().size(), 5u);
-    const glm::vec3 a = Trail().Segments()[3].A;
+    ASSERT_EQ(GetTrail().Segments().size(), 5u);
+    const glm::vec3 a = GetTrail().Segments()[3].A;
     EXPECT_NEAR(a.x, 1.375f, 1e-5f);
     EXPECT_NEAR(a.y, 0.0f, 1e-5f);
     EXPECT_NEAR(a.z, 0.5f, 1e-5f);
-    EXPECT_EQ(Trail().Segments()[1].A, glm::vec3(0.75f, 0.0f, 0.0f));
+    EXPECT_EQ(GetTrail().Segments()[1].A, glm::vec3(0.75f, 0.0f, 0.0f));
 }
 
 TEST_F(TrailTest, VisibilityZeroShowsOnlyTheBladeAndEndsTheFade) {
     SwingStraight(5);
-    Trail().Stop();
+    GetTrail().Stop();
     StepTo(0.625f);  // a whole frame (0.25 s) after Stop: the fade is over
     EXPECT_EQ(OutputZs(), (std::vector<float>{0.625f}));
-    EXPECT_EQ(Trail().GetState(), Trail::State::Inactive);
+    EXPECT_EQ(GetTrail().GetState(), Trail::State::Inactive);
     EXPECT_EQ(Draws().size(), 1u);
     StepTo(0.75f);
     EXPECT_TRUE(Draws().empty());
@@ -111,10 +111,10 @@ TEST_F(TrailTest, FadesOverFadeTimeOfTheCharactersClock) {
     m_World.GetTime().SetTimeScale(0.0f);
     m_Character.SetTimeMode(runtime::TimeMode::Unscaled);
     const auto material = AddMaterial("Glow", {1.0f, 0.5f, 0.0f, 0.8f});
-    Trail().SetMaterial("Glow");
+    GetTrail().SetMaterial("Glow");
     SwingStraight(3);
-    Trail().Stop();
-    EXPECT_EQ(Trail().GetState(), Trail::State::Fading);
+    GetTrail().Stop();
+    EXPECT_EQ(GetTrail().GetState(), Trail::State::Fading);
 
     std::vector<float> alphas;
     for (int frame = 0; frame < 3; ++frame) {
@@ -125,16 +125,16 @@ TEST_F(TrailTest, FadesOverFadeTimeOfTheCharactersClock) {
     }
     EXPECT_NEAR(alphas[0], 0.8f * (1.0f - 0.0625f / 0.15f), 1e-5f);
     EXPECT_NEAR(alphas[1], 0.8f * (1.0f - 0.125f / 0.15f), 1e-5f);
-    EXPECT_EQ(Trail().GetState(), Trail::State::Inactive);
+    EXPECT_EQ(GetTrail().GetState(), Trail::State::Inactive);
     StepTo(0.0f, 0.0625f);
     EXPECT_TRUE(Draws().empty());
 }
 
 TEST_F(TrailTest, RunningTrailDrawsTheMaterialColour) {
     AddMaterial("Glow", {1.0f, 0.5f, 0.0f, 0.8f});
-    Trail().SetMaterial("Glow");
+    GetTrail().SetMaterial("Glow");
     SwingStraight(2);
-    EXPECT_FLOAT_EQ(Trail().Visibility(), 1.0f);
+    EXPECT_FLOAT_EQ(GetTrail().Visibility(), 1.0f);
     ASSERT_EQ(Draws().size(), 1u);
     const runtime::Color color = Draws()[0].properties.GetColor(Trail::PROPERTY_COLOR);
     EXPECT_EQ(color.g, 0.5f);
@@ -142,39 +142,39 @@ TEST_F(TrailTest, RunningTrailDrawsTheMaterialColour) {
 }
 
 TEST_F(TrailTest, StopChangesOnlyARunningTrail) {
-    Trail().Stop();
-    EXPECT_EQ(Trail().GetState(), Trail::State::Inactive);
+    GetTrail().Stop();
+    EXPECT_EQ(GetTrail().GetState(), Trail::State::Inactive);
     SwingStraight(2);
-    Trail().Stop();
+    GetTrail().Stop();
     Step(1, 0.0625f);
-    const float visibility = Trail().Visibility();
-    Trail().Stop();  // fading already: the fade keeps its start
-    EXPECT_EQ(Trail().Visibility(), visibility);
+    const float visibility = GetTrail().Visibility();
+    GetTrail().Stop();  // fading already: the fade keeps its start
+    EXPECT_EQ(GetTrail().Visibility(), visibility);
     EXPECT_NEAR(visibility, 1.0f - 0.0625f / 0.15f, 1e-5f);
 }
 
 TEST_F(TrailTest, SkillOverridesReplaceTheTrailsSettings) {
     const auto skillMaterial = AddMaterial("Skill", runtime::Color::WHITE);
     AddMaterial("Own", runtime::Color::RED);
-    Trail().SetMaterial("Own");
+    GetTrail().SetMaterial("Own");
     TrailOverrides skill;
     skill.quads = 4;
     skill.length = 0.0f;
     skill.material = "Skill";
     Swing(&skill);
     StepTo(0.0f);
-    EXPECT_EQ(Trail().Quads(), 4);
-    EXPECT_EQ(Trail().Length(), Trail::MIN_LENGTH);
+    EXPECT_EQ(GetTrail().Quads(), 4);
+    EXPECT_EQ(GetTrail().Length(), Trail::MIN_LENGTH);
     EXPECT_EQ(Draws()[0].material, skillMaterial);
 
     skill.quads = -3;
     skill.length.reset();
     Swing(&skill);
-    EXPECT_EQ(Trail().Quads(), 0);
-    EXPECT_EQ(Trail().Length(), Trail::DEFAULT_LENGTH);
+    EXPECT_EQ(GetTrail().Quads(), 0);
+    EXPECT_EQ(GetTrail().Length(), Trail::DEFAULT_LENGTH);
     Swing(nullptr);
-    EXPECT_EQ(Trail().Quads(), Trail::DEFAULT_QUADS);
-    EXPECT_EQ(Trail().MaterialName(), "Own");
+    EXPECT_EQ(GetTrail().Quads(), Trail::DEFAULT_QUADS);
+    EXPECT_EQ(GetTrail().MaterialName(), "Own");
 }
 
 TEST_F(TrailTest, InactiveSkillTrailDoesNotStartOrStopAFade) {
@@ -182,15 +182,15 @@ TEST_F(TrailTest, InactiveSkillTrailDoesNotStartOrStopAFade) {
     hidden.isActive = false;
     Swing(&hidden);
     StepTo(0.0f);
-    EXPECT_EQ(Trail().GetState(), Trail::State::Inactive);
+    EXPECT_EQ(GetTrail().GetState(), Trail::State::Inactive);
     EXPECT_TRUE(Draws().empty());
 
     SwingStraight(2);
-    Trail().Stop();
+    GetTrail().Stop();
     Swing(&hidden);  // keeps fading, over the knots gathered since this begin
-    EXPECT_EQ(Trail().GetState(), Trail::State::Fading);
+    EXPECT_EQ(GetTrail().GetState(), Trail::State::Fading);
     Swing();
-    EXPECT_EQ(Trail().GetState(), Trail::State::Running);
+    EXPECT_EQ(GetTrail().GetState(), Trail::State::Running);
 }
 
 // A skill's trail settings, shaped as skills offer them.
@@ -215,9 +215,9 @@ TEST(TrailOverridesTest, OfReadsOnlyTheEnabledOverrides) {
 TEST_F(TrailTest, DisablingTheStrikerAndEnablingItAgainMakesTheTrailInactive) {
     SwingStraight(2);
     m_Striker.SetEnabled(false);
-    EXPECT_EQ(Trail().GetState(), Trail::State::Running);
+    EXPECT_EQ(GetTrail().GetState(), Trail::State::Running);
     m_Striker.SetEnabled(true);
-    EXPECT_EQ(Trail().GetState(), Trail::State::Inactive);
+    EXPECT_EQ(GetTrail().GetState(), Trail::State::Inactive);
 }
 
 }  // namespace
