@@ -26,6 +26,9 @@ public:
     void OnUpdate(runtime::World& world);
     glm::vec2 Read(runtime::World& world) const;
 
+    // Written as {"m_Input": {"type": ...} or null}.
+    void Fields(runtime::FieldVisitor& visitor) { visitor.Visit("m_Input", m_Source); }
+
 private:
     std::unique_ptr<Vector2InputSource> m_Source;
 };

@@ -2,6 +2,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/runtime/serialization/field_visitor.h"
+
 namespace riposte::runtime {
 class World;
 }
@@ -9,6 +11,8 @@ class World;
 namespace riposte::framework {
 
 // Base of one designer-selectable source of a 2D vector (a stick, the pointer, a finger drag).
+// Sources are polymorphic values registered by class name in a TypeRegistry for this base and
+// written as {"type": "<class name>", ...fields}.
 // Its property calls the hooks in this order: OnStartup once when the property starts, then
 // OnUpdate and any number of Read calls each frame, and OnDispose once when the property is torn
 // down. Each hook receives the World whose devices the source reads; it must be the same World
@@ -25,6 +29,9 @@ public:
     virtual void OnUpdate(runtime::World& /*world*/) {}
     // This frame's vector.
     virtual glm::vec2 Read(runtime::World& world) = 0;
+
+    // The source's serialized fields, in data-model order; none by default.
+    virtual void Fields(runtime::FieldVisitor& /*visitor*/) {}
 };
 
 }  // namespace riposte::framework
