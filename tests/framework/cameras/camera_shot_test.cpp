@@ -59,8 +59,9 @@ class CameraShotTest : public ::testing::Test {
 protected:
     Journal Take() { return std::exchange(m_Journal, {}); }
 
-    runtime::World m_World;
+    // Declared before the World, whose destruction still journals.
     Journal m_Journal;
+    runtime::World m_World;
     ShotCamera& m_Camera = m_World.CreateObject("Camera").AddComponent<ShotCamera>();
 };
 

@@ -22,18 +22,19 @@ class StickHandlerTest : public TouchFixture {
 protected:
     StickHandlerTest() {
         RegisterPlayer();
-        runtime::Canvas& canvas = m_World.CreateObject("Canvas").AddComponent<runtime::Canvas>();
+        runtime::World& world = m_World;
+        runtime::Canvas& canvas = world.CreateObject("Canvas").AddComponent<runtime::Canvas>();
         runtime::Transform& root = canvas.GetTransform();
-        runtime::SceneObject& area = m_World.CreateObject("Area", &root);
+        runtime::SceneObject& area = world.CreateObject("Area", &root);
         area.AddComponent<runtime::RectTransform>().SetSizeDelta({1920.0f, 1080.0f});
         area.AddComponent<runtime::Image>();
-        m_Handler = &area.AddComponent<Handler>();
-        runtime::SceneObject& surface = m_World.CreateObject("Surface", &root);
+        m_Handler = &area.template AddComponent<Handler>();
+        runtime::SceneObject& surface = world.CreateObject("Surface", &root);
         m_Surface = &surface.AddComponent<runtime::RectTransform>();
-        runtime::SceneObject& handle = m_World.CreateObject("Handle", &surface.GetTransform());
+        runtime::SceneObject& handle = world.CreateObject("Handle", &surface.GetTransform());
         m_Handle = &handle.AddComponent<runtime::RectTransform>();
         surface.SetActive(false);
-        m_Stick = &m_World.CreateObject("Stick").AddComponent<framework::ScreenStick>();
+        m_Stick = &world.CreateObject("Stick").AddComponent<framework::ScreenStick>();
         m_Handler->stick = m_Stick;
         m_Handler->Surface = m_Surface;
         m_Handler->Handle = m_Handle;
