@@ -18,6 +18,7 @@ public:
     InputValueVector2TouchPosition()
         : TouchrigInputSource(INFO.m_ActionName, Bindings::TouchPosition) {}
 
+    // See the class comment.
     glm::vec2 Read(runtime::World& world) override;
 
     // A property that wraps a new mouse-position source.

@@ -23,6 +23,7 @@ public:
 
     InputValueVector2ZoomTouchrig() : TouchrigInputSource(INFO.m_ActionName) {}
 
+    // The pinch step of this frame (see the class comment).
     glm::vec2 Read(runtime::World& world) override { return GetInputZoomValue(world); }
 
     // Not serialized; DEFAULT_ZOOM_SENSITIVITY from construction.

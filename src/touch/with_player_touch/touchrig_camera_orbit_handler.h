@@ -16,7 +16,10 @@ public:
     bool invertXAxis = false;
     bool invertYAxis = false;
 
+    // The base steps, only while isAllowedOrbit().
     void OnPointerDown(runtime::PointerEventData& eventData) override;
+    // Places the handle, then passes the drag with its position negated (isInvert), only while
+    // isAllowedOrbit().
     void OnDrag(runtime::PointerEventData& eventData) override;
 
     // Whether a finger may orbit now, by the touches on the screen this frame and whether the

@@ -42,9 +42,11 @@ public:
 
     TouchrigZoomInstruction();
 
+    // One zoom step as the class comment says; the returned task is already complete.
     runtime::Task<> Run(framework::ScriptArgs args) const override;
     // "Change {shot}[Zoom] Distance".
     std::string GetTitle() const override;
+    // The five fields in order (the shot choice is a scene reference, not serialized).
     void Fields(runtime::FieldVisitor& visitor) override;
 
     // The zoom system's smoothing time (see ZoomSystem).

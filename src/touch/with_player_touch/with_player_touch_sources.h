@@ -20,6 +20,7 @@ glm::vec2 DragTouchWithPlayer(runtime::World& world, TouchRegion region);
 template <TouchRegion REGION>
 class WithPlayerTouchSource : public TouchrigInputSource {
 public:
+    // The selection routine's vector, or the action's value without a touchscreen.
     glm::vec2 Read(runtime::World& world) override {
         if (TouchscreenWithSlots(world) == nullptr) return ReadInputAction(world);
         if constexpr (REGION == TouchRegion::RightHalf) {

@@ -16,6 +16,7 @@ namespace riposte::touch {
 template <TouchRegion REGION, NegatedAxes AXES>
 class PlainTouchSource : public TouchrigInputSource {
 public:
+    // The selection routine's vector, or the action's value without a touchscreen.
     glm::vec2 Read(runtime::World& world) override {
         if (TouchscreenWithSlots(world) == nullptr) return ReadInputAction(world);
         if constexpr (REGION == TouchRegion::RightHalf) {

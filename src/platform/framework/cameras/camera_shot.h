@@ -61,6 +61,7 @@ public:
     void UpdateShot();
 
 protected:
+    // Hooks for derived shots, each run before the systems' (see the class comment).
     virtual void OnBeforeAwake() {}
     virtual void OnBeforeStart() {}
     virtual void OnBeforeDestroy() {}

@@ -17,6 +17,7 @@ public:
     // The key under which the shot registers this system; unique per shot.
     virtual int Id() const = 0;
 
+    // The hooks (see the class comment); nothing by default.
     virtual void OnAwake(CameraShot& /*shot*/) {}
     virtual void OnStart(CameraShot& /*shot*/) {}
     virtual void OnDestroy(CameraShot& /*shot*/) {}

@@ -19,6 +19,7 @@ public:
     // The key of look systems in a shot.
     static constexpr int ID = 1;
 
+    // LookSystem::ID.
     int Id() const override { return ID; }
 
     // The object looked at; none by default and once it is destroyed.

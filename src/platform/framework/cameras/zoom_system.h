@@ -16,6 +16,7 @@ public:
     // Milliseconds per second of the smoothing time.
     static constexpr float MILLISECONDS = 1000.0f;
 
+    // ZoomSystem::ID.
     int Id() const override { return ID; }
 
     // The level asked for; 1 (the shot's full distance) by default. Set as given: callers
