@@ -1,6 +1,7 @@
 #include "platform/framework/framework_types.h"
 
 #include "platform/framework/animation/bone_mask.h"
+#include "platform/framework/input/pointer_input_sources.h"
 #include "platform/framework/locations/location_getters.h"
 #include "platform/framework/timeline/clip_instruction.h"
 #include "platform/framework/timeline/track_instructions.h"
@@ -22,6 +23,9 @@ void RegisterFrameworkTypes(runtime::TypeRegistry& types) {
 
     types.Register<TrackInstructions, TimelineTrack>("TrackInstructions");
     types.Register<ClipInstruction, TimelineClip>("ClipInstruction");
+
+    types.Register<InputVector2MotionSecondary, Vector2InputSource>("InputVector2MotionSecondary");
+    types.Register<InputVector2MousePosition, Vector2InputSource>("InputVector2MousePosition");
 }
 
 }  // namespace riposte::framework

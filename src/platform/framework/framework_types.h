@@ -8,7 +8,8 @@ namespace riposte::framework {
 // the constant getter kinds "GetNumberConstant", "GetTextConstant" and "GetBoolConstant"; the
 // location kinds "GetLocationNone", "GetLocationConstant", "GetLocationSelf",
 // "GetLocationTarget" and "GetLocationTrack"; the instruction track "TrackInstructions" and its
-// "ClipInstruction"; and the data asset "BoneMask".
+// "ClipInstruction"; the 2D input sources "InputVector2MotionSecondary" and
+// "InputVector2MousePosition"; and the data asset "BoneMask".
 // Call once per registry (a second call is an ArgumentError, as every duplicate registration).
 void RegisterFrameworkTypes(runtime::TypeRegistry& types);
 
