@@ -77,6 +77,7 @@ TEST_F(StrikerSweepTest, ReportsEachObjectOnceAtItsFirstTouch) {
     EXPECT_EQ(outputs[0].SceneObject(), &target.GetSceneObject());
     // Touching counts: the sample at x = 1 reaches the target's surface first.
     EXPECT_EQ(outputs[0].Point(), glm::vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(TStrikerShape::HITS[0], nullptr);  // read slots are cleared
 }
 
 TEST_F(StrikerSweepTest, ReportsChildObjectsSeparatelyAndIgnoresTriggers) {
@@ -185,6 +186,21 @@ TEST_F(StrikerSweepTest, ResetFixesTheSectionToTheOwnObject) {
     EXPECT_TRUE(m_Striker.GetShape().IsCollecting());
     m_World.Destroy(m_Blade);
     EXPECT_EQ(m_Striker.GetSection().Get({}).Get(), nullptr);
+}
+
+// A section kind that yields the args' target.
+class GetTargetSection final : public framework::ValueGetterKind<SceneObjectRef> {
+public:
+    SceneObjectRef Get(const framework::ScriptArgs& args) const override { return args.Target(); }
+};
+
+TEST_F(StrikerSweepTest, SectionsReadTheNearestCharacterAsTarget) {
+    m_Object.GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+    m_Blade.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    m_Striker.SetSection(
+        framework::ValueGetter<SceneObjectRef>(std::make_unique<GetTargetSection>()));
+    m_Striker.OnBegin(m_Character, nullptr);
+    EXPECT_EQ(m_Striker.GetShape().CurrentPosition(), glm::vec3(5.0f, 0.0f, 0.0f));
 }
 
 TEST_F(StrikerSweepTest, SectionKindsReadSelfOrAFixedObject) {
