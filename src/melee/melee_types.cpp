@@ -5,6 +5,7 @@
 #include "melee/sequence/clips/melee_clips.h"
 #include "melee/sequence/tracks/melee_tracks.h"
 #include "melee/skill/skill.h"
+#include "melee/striker/striker_types.h"
 
 namespace riposte::melee {
 
@@ -27,6 +28,8 @@ void RegisterMeleeTypes(runtime::TypeRegistry& types) {
     types.Register<ClipMeleeRootMotionRotation, framework::TimelineClip>(
         "ClipMeleeRootMotionRotation");
     types.Register<ClipMeleeMotionWarping, framework::TimelineClip>("ClipMeleeMotionWarping");
+
+    RegisterStrikerTypes(types);
 }
 
 }  // namespace riposte::melee
