@@ -75,6 +75,9 @@ void AttackSkill::WhenEnter(framework::StateMachine& machine) {
     m_Duration = skill->GetDuration(m_Speed);
     const float length = skill->Animation() != nullptr ? skill->Animation()->Length() : 0.0f;
     skill->Run(*character, length, m_Speed, m_Cancel, m_Args);
+    // The permissions hold from the start: the character's next update already applies the
+    // animation's root motion, before this state's first update could switch it off.
+    if (skill->Motion() == MeleeMotion::RootMotion) UpdateRootMotion(0.0f);
 
     if (IsSynced()) {
         IgnoreTargetCollision(true);
