@@ -78,9 +78,9 @@ public:
     // Lets the running skill strike again what it already struck; nothing in other states.
     void ResetHitsBuffer();
 
-    // The four states, for listeners of their events.
+    // The states, for listeners of their events and for queries.
+    const AttackNone& IdleState() const { return m_None; }
     AttackSkill& SkillState() { return m_Skill; }
-    AttackReaction& ReactionState() { return m_Reaction; }
 
 private:
     // The current state, or nullptr.
