@@ -10,6 +10,10 @@ namespace riposte::melee {
 
 MeleeStance::MeleeStance() : m_Input(*this), m_Attacks(*this, m_Input) {}
 
+MeleeStance::~MeleeStance() {
+    if (framework::CharacterHost* character = Character()) Unsubscribe(*character);
+}
+
 void MeleeStance::OnEnable(framework::CharacterHost& character) {
     if (IsEnabled()) return;
     CharacterStance::OnEnable(character);

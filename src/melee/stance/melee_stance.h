@@ -35,6 +35,8 @@ public:
 
     // A disabled stance with an empty buffer, no character and no current attack state.
     MeleeStance();
+    // Stops following the target changes of its character, if that still exists.
+    ~MeleeStance() override;
 
     // ID: the character keeps its stances by it.
     int Id() const override { return ID; }

@@ -150,7 +150,8 @@ void AttackSkill::WhenExit(framework::StateMachine& machine) {
 void AttackSkill::OnEnterPhaseStrike() {
     const std::shared_ptr<Skill>& skill = ComboSkill();
     skill->OnStrike(m_Args);
-    if (framework::CharacterHost* character = Character(); skill->Animation() != nullptr) {
+    if (framework::CharacterHost* character = Character();
+        character != nullptr && skill->Animation() != nullptr) {
         character->GetGestures().SetSpeed(*skill->Animation(), m_Speed.Strike());
     }
     m_EventStrike.Invoke();
@@ -158,7 +159,8 @@ void AttackSkill::OnEnterPhaseStrike() {
 
 void AttackSkill::OnEnterPhaseRecovery() {
     const std::shared_ptr<Skill>& skill = ComboSkill();
-    if (framework::CharacterHost* character = Character(); skill->Animation() != nullptr) {
+    if (framework::CharacterHost* character = Character();
+        character != nullptr && skill->Animation() != nullptr) {
         character->GetGestures().SetSpeed(*skill->Animation(), m_Speed.Recovery());
     }
     m_EventRecovery.Invoke();
