@@ -156,5 +156,28 @@ TEST_F(MeleeStanceAttacksTest, AChargePressHoldsTheChargeStateUntilCancelled) {
     EXPECT_FALSE(m_Attacker.IsBusy());
 }
 
+TEST_F(MeleeStanceAttacksTest, AChargeReleasedAfterItsTimeoutPlaysItsSkill) {
+    ComboItem charge = TapItem(m_Slash2);
+    charge.SetKey(MeleeKey::B);
+    charge.SetMode(MeleeMode::Charge);  // timeout 1 s
+    const int chargeId = m_Weapon->Combos().CombosEmbed().AddRoot(std::move(charge));
+    m_AttackerStance.InputCharge(MeleeKey::B);
+    Step();
+    Step(32);  // half a second: too early, and no tap item of B to fall back on
+    m_AttackerStance.InputExecute(MeleeKey::B);
+    Step();
+    EXPECT_EQ(m_AttackerStance.CurrentPhase(), MeleePhase::None);
+
+    m_AttackerStance.InputCharge(MeleeKey::B);
+    Step(65);
+    EXPECT_EQ(m_AttackerStance.CurrentPhase(), MeleePhase::Charge);
+    m_AttackerStance.InputExecute(MeleeKey::B);
+    Step();
+    const Attacks& attacks = m_AttackerStance.GetAttacks();
+    EXPECT_EQ(m_AttackerStance.CurrentPhase(), MeleePhase::Anticipation);
+    EXPECT_EQ(attacks.ComboId(), chargeId);
+    EXPECT_EQ(attacks.ComboSkill(), m_Slash2);
+}
+
 }  // namespace
 }  // namespace riposte::melee::test

@@ -12,6 +12,8 @@
 #include "melee/sequence/tracks/melee_tracks.h"
 #include "platform/framework/locations/location_getters.h"
 #include "platform/framework/values/constant_getters.h"
+#include "platform/runtime/physics/physics_world.h"
+#include "platform/runtime/physics/sphere_collider.h"
 #include "platform/runtime/scene/transform.h"
 
 namespace riposte::melee::test {
@@ -288,6 +290,49 @@ TEST_F(AttackSkillTest, MotionWarpingPlacesBothCharactersAtTheEndLocationsOnce) 
     EXPECT_EQ(m_Defender.GetTransform().Position(), glm::vec3(5.0f, 0.0f, 5.0f));
     EXPECT_TRUE(m_Attacker.RootMotionPosition());
     EXPECT_TRUE(m_Defender.RootMotionPosition());
+}
+
+TEST_F(AttackSkillTest, ASyncedSkillPutsItsTargetIntoItsReactionAndIgnoresTheirCollision) {
+    auto& own = m_AttackerObject.AddComponent<runtime::SphereCollider>();
+    auto& theirs = m_DefenderObject.AddComponent<runtime::SphereCollider>();
+    auto reaction = std::make_shared<framework::ReactionAsset>();
+    reaction->SetAnimation(std::make_shared<runtime::AnimationClip>("Grabbed", 2.0f));
+    m_Slash->SetMotion(MeleeMotion::MotionWarp);
+    m_Slash->SetSyncReaction(reaction);
+    m_Slash->SetPower(framework::GetNumberConstant::Create(4.0));
+
+    StartSlash();
+    const Attacks& defence = m_DefenderStance.GetAttacks();
+    EXPECT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::Reaction);
+    EXPECT_EQ(defence.GetReactionAsset(), reaction);
+    EXPECT_FLOAT_EQ(defence.ReactionInput().power, 4.0f);
+    EXPECT_EQ(defence.ReactionInput().direction, glm::vec3(0.0f));
+    EXPECT_TRUE(defence.ReactionFallback());
+    EXPECT_EQ(m_DefenderStance.Args().Target(), &m_AttackerObject);
+    EXPECT_TRUE(m_World.GetPhysics().GetIgnoreCollision(own, theirs));
+
+    m_AttackerStance.ForceCancel();
+    EXPECT_FALSE(m_World.GetPhysics().GetIgnoreCollision(own, theirs));
+}
+
+TEST_F(AttackSkillTest, ACancelClipCoveringTheRecoveryNeverChains) {
+    m_Slash->MeleeSequence()
+        .Value()
+        .GetTrack<TrackMeleeCancel>()
+        ->GetFirstClip<ClipMeleeCancel>()
+        ->SetDuration(0.7f);  // 0.2 to 0.9: past the skill's end at 0.75
+    StartSlash();
+    Step(FIRST_RECOVERY);
+    m_AttackerStance.InputExecute(MeleeKey::A);
+    Step(FIRST_NONE - FIRST_RECOVERY - 1);
+    EXPECT_EQ(ComboId(), m_RootId);
+    EXPECT_EQ(Phase(), MeleePhase::Recovery);
+    // The skill ends normally; the idle state then reads the press at once, as a root.
+    const std::shared_ptr<CancelMeleeSequence> first = Machine().SkillState().Cancel();
+    Step();
+    EXPECT_TRUE(first->IsCancelled());
+    EXPECT_EQ(ComboId(), m_RootId);
+    EXPECT_EQ(Phase(), MeleePhase::Anticipation);
 }
 
 TEST_F(AttackSkillTest, ASkillWithoutAnAnimationEndsOnItsFirstUpdate) {
