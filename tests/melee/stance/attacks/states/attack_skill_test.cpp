@@ -12,6 +12,7 @@
 #include "melee/sequence/tracks/melee_tracks.h"
 #include "platform/framework/locations/location_getters.h"
 #include "platform/framework/values/constant_getters.h"
+#include "platform/runtime/core/errors.h"
 #include "platform/runtime/physics/physics_world.h"
 #include "platform/runtime/physics/sphere_collider.h"
 #include "platform/runtime/scene/transform.h"
@@ -333,6 +334,12 @@ TEST_F(AttackSkillTest, ACancelClipCoveringTheRecoveryNeverChains) {
     EXPECT_TRUE(first->IsCancelled());
     EXPECT_EQ(ComboId(), m_RootId);
     EXPECT_EQ(Phase(), MeleePhase::Anticipation);
+}
+
+TEST_F(AttackSkillTest, AMotionOutsideItsMembersFailsOnUpdate) {
+    m_Slash->SetMotion(static_cast<MeleeMotion>(9));
+    StartSlash();
+    EXPECT_THROW(Step(), runtime::ArgumentOutOfRangeError);
 }
 
 TEST_F(AttackSkillTest, ASkillWithoutAnAnimationEndsOnItsFirstUpdate) {
