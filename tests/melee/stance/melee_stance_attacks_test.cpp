@@ -156,6 +156,42 @@ TEST_F(MeleeStanceAttacksTest, AChargePressHoldsTheChargeStateUntilCancelled) {
     EXPECT_FALSE(m_Attacker.IsBusy());
 }
 
+TEST_F(MeleeStanceAttacksTest, TheChargePoseHoldsOnItsLayerAndEndsByWhatFollows) {
+    m_Slash2->Charge().SetState(
+        framework::StateData::FromClip(std::make_shared<runtime::AnimationClip>("Hold", 1.0f)));
+    ComboItem charge = TapItem(m_Slash2);
+    charge.SetKey(MeleeKey::B);
+    charge.SetMode(MeleeMode::Charge);
+    charge.SetTimeout(framework::GetNumberConstant::Create(0.0));
+    ComboTree& tree = m_Weapon->Combos().CombosEmbed();
+    const int chargeId = tree.AddRoot(std::move(charge));
+    const framework::StateLayers& layers = m_Attacker.GetStateLayers();
+
+    // Ending in idle: the pose blends out with the charge skill's transition-out after 0.2 s.
+    m_AttackerStance.InputCharge(MeleeKey::B);
+    Step();
+    const framework::StateLayerPlay* pose = layers.Find(6);
+    ASSERT_NE(pose, nullptr);
+    EXPECT_EQ(pose->Config().DelayIn(), 0.15f);
+    EXPECT_FALSE(pose->IsStopping());
+    m_AttackerStance.ForceCancel();
+    ASSERT_TRUE(layers.Find(6)->IsStopping());
+    EXPECT_EQ(layers.Find(6)->StopDelay(), 0.2f);
+    EXPECT_EQ(layers.Find(6)->StopTransitionOut(), 0.25f);
+
+    // Released into its skill: the pose is cut once the skill has blended in.
+    Step(64);
+    ASSERT_EQ(layers.Find(6), nullptr);
+    m_AttackerStance.InputCharge(MeleeKey::B);
+    Step();
+    m_AttackerStance.InputExecute(MeleeKey::B);
+    Step();
+    ASSERT_EQ(m_AttackerStance.GetAttacks().ComboId(), chargeId);
+    ASSERT_TRUE(layers.Find(6)->IsStopping());
+    EXPECT_EQ(layers.Find(6)->StopDelay(), 0.1f);
+    EXPECT_EQ(layers.Find(6)->StopTransitionOut(), 0.0f);
+}
+
 TEST_F(MeleeStanceAttacksTest, AChargeReleasedAfterItsTimeoutPlaysItsSkill) {
     ComboItem charge = TapItem(m_Slash2);
     charge.SetKey(MeleeKey::B);
