@@ -4,14 +4,18 @@
 #include "melee/sequence/clips/clip_melee_motion_warping.h"
 #include "melee/sequence/clips/melee_clips.h"
 #include "melee/sequence/tracks/melee_tracks.h"
+#include "melee/skill/melee_reaction.h"
 #include "melee/skill/skill.h"
 #include "melee/striker/striker_types.h"
+#include "melee/weapon/melee_weapon.h"
 
 namespace riposte::melee {
 
 void RegisterMeleeTypes(runtime::TypeRegistry& types) {
     types.Register<Skill, runtime::Asset>("Skill");
     types.Register<Combos, runtime::Asset>("Combos");
+    types.Register<MeleeWeapon, runtime::Asset>("MeleeWeapon");
+    types.Register<MeleeReaction, runtime::Asset>("MeleeReaction");
 
     types.Register<TrackMeleePhases, framework::TimelineTrack>("TrackMeleePhases");
     types.Register<TrackMeleeCancel, framework::TimelineTrack>("TrackMeleeCancel");

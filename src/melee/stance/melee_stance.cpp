@@ -1,27 +1,89 @@
 #include "melee/stance/melee_stance.h"
 
+#include <utility>
+
+#include "melee/skill/skill.h"
+#include "melee/weapon/melee_weapon.h"
+#include "platform/framework/characters/character_host.h"
+
 namespace riposte::melee {
 
-MeleeStance::MeleeStance() : m_Input(*this) {}
+MeleeStance::MeleeStance() : m_Input(*this), m_Attacks(*this, m_Input) {}
+
+MeleeStance::~MeleeStance() {
+    if (framework::CharacterHost* character = Character()) Unsubscribe(*character);
+}
 
 void MeleeStance::OnEnable(framework::CharacterHost& character) {
-    if (IsEnabled())
-        return;
+    if (IsEnabled()) return;
     CharacterStance::OnEnable(character);
     SetCharacter(&character);
+    if (!m_HasArgs) {
+        m_Args = framework::ScriptArgs(&character.GetSceneObject(),
+                                       character.GetCombat().PrimaryTarget());
+        m_HasArgs = true;
+    }
+    m_Attacks.ForceCancel();
+    m_Attacks.ToNone();
     m_Input.Cancel();
+    Unsubscribe(character);
+    character.GetCombat().EventChangeTarget().Subscribe(
+        this, [this](runtime::SceneObject* target) { OnChangeTarget(target); });
     m_Input.EventUseCharge().Subscribe(this, [this](MeleeKey key) { OnInputCharge(key); });
     m_Input.EventUseExecute().Subscribe(this, [this](MeleeKey key) { OnInputExecute(key); });
 }
 
 void MeleeStance::OnDisable(framework::CharacterHost& character) {
     CharacterStance::OnDisable(character);
-    Unsubscribe();
+    Unsubscribe(character);
 }
 
-void MeleeStance::Unsubscribe() {
+void MeleeStance::Unsubscribe(framework::CharacterHost& character) {
+    character.GetCombat().EventChangeTarget().Unsubscribe(this);
     m_Input.EventUseCharge().Unsubscribe(this);
     m_Input.EventUseExecute().Unsubscribe(this);
+}
+
+void MeleeStance::PlaySkill(std::shared_ptr<MeleeWeapon> weapon, std::shared_ptr<Skill> skill,
+                            runtime::SceneObject* target) {
+    m_Attacks.ToSkill(std::move(weapon), std::move(skill), target);
+    m_Input.Cancel();
+}
+
+void MeleeStance::PlayReaction(runtime::SceneObject* from, const framework::HitInput& input,
+                               std::shared_ptr<framework::ReactionAsset> withReaction,
+                               bool canFallback) {
+    m_Attacks.ToReact(from, std::move(withReaction), input, canFallback);
+}
+
+void MeleeStance::ForceCancel() {
+    m_Attacks.ForceCancel();
+    m_Input.Cancel();
+}
+
+void MeleeStance::TryToCancel() {
+    const bool ok = m_Attacks.TryToCancel();
+    m_LastCancelSuccessful = ok;
+    if (ok) m_Input.Cancel();
+}
+
+void MeleeStance::Hit(framework::CharacterHost& attacker, const framework::HitInput& input,
+                      const Skill& skill) {
+    if (skill.SyncReaction() != nullptr) return;
+    framework::CharacterHost* character = Character();
+    if (character == nullptr) return;
+    const framework::ScriptArgs args(&character->GetSceneObject(), &attacker.GetSceneObject());
+    constexpr MeleePhaseMask MID_SKILL =
+        MeleePhaseMask::Anticipation | MeleePhaseMask::Strike | MeleePhaseMask::Recovery;
+    if (IsPhaseInMask(CurrentPhase(), MID_SKILL)) {
+        const bool broken = character->GetCombat().GetPoise().Damage(skill.GetPoiseDamage(args));
+        if (!broken) return;
+    }
+    m_Attacks.ToReact(&attacker.GetSceneObject(), nullptr, input, true);
+}
+
+void MeleeStance::OnChangeTarget(runtime::SceneObject* newTarget) {
+    if (m_HasArgs) m_Args.ChangeTarget(newTarget);
 }
 
 }  // namespace riposte::melee

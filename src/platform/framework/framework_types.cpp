@@ -3,6 +3,7 @@
 #include "platform/framework/animation/bone_mask.h"
 #include "platform/framework/input/pointer_input_sources.h"
 #include "platform/framework/locations/location_getters.h"
+#include "platform/framework/reactions/reaction_asset.h"
 #include "platform/framework/timeline/clip_instruction.h"
 #include "platform/framework/timeline/track_instructions.h"
 #include "platform/framework/values/constant_getters.h"
@@ -13,7 +14,9 @@ void RegisterFrameworkTypes(runtime::TypeRegistry& types) {
     types.Register<GetNumberConstant, ValueGetterKind<double>>("GetNumberConstant");
     types.Register<GetTextConstant, ValueGetterKind<std::string>>("GetTextConstant");
     types.Register<GetBoolConstant, ValueGetterKind<bool>>("GetBoolConstant");
+    types.Register<GetColorConstant, ValueGetterKind<runtime::Color>>("GetColorConstant");
     types.Register<BoneMask, runtime::Asset>("BoneMask");
+    types.Register<ReactionAsset, runtime::Asset>("ReactionAsset");
 
     types.Register<GetLocationNone, ValueGetterKind<LocationRef>>("GetLocationNone");
     types.Register<GetLocationConstant, ValueGetterKind<LocationRef>>("GetLocationConstant");

@@ -5,11 +5,12 @@
 namespace riposte::framework {
 
 // Registers the framework's polymorphic classes by class name, so authored data can name them:
-// the constant getter kinds "GetNumberConstant", "GetTextConstant" and "GetBoolConstant"; the
-// location kinds "GetLocationNone", "GetLocationConstant", "GetLocationSelf",
-// "GetLocationTarget" and "GetLocationTrack"; the instruction track "TrackInstructions" and its
-// "ClipInstruction"; the 2D input sources "InputVector2MotionSecondary" and
-// "InputVector2MousePosition"; and the data asset "BoneMask".
+// the constant getter kinds "GetNumberConstant", "GetTextConstant", "GetBoolConstant" and
+// "GetColorConstant"; the location kinds "GetLocationNone", "GetLocationConstant",
+// "GetLocationSelf", "GetLocationTarget" and "GetLocationTrack"; the instruction track
+// "TrackInstructions" and its "ClipInstruction"; the 2D input sources
+// "InputVector2MotionSecondary" and "InputVector2MousePosition"; and the data assets "BoneMask"
+// and "ReactionAsset".
 // Call once per registry (a second call is an ArgumentError, as every duplicate registration).
 void RegisterFrameworkTypes(runtime::TypeRegistry& types);
 

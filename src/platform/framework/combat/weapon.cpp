@@ -23,6 +23,8 @@ void Weapon::Fields(runtime::FieldVisitor& visitor) {
     Asset::Fields(visitor);
     visitor.Visit("m_Id", m_Id);
     if (visitor.IsReading()) m_IdHash = Hash(m_Id);
+    visitor.Visit("m_HitReaction", m_HitReaction);
+    visitor.Visit("m_ParriedReaction", m_ParriedReaction);
 }
 
 }  // namespace riposte::framework

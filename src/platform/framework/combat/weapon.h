@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "platform/framework/reactions/reaction_asset.h"
 #include "platform/framework/scripting/script_args.h"
 #include "platform/runtime/assets/asset.h"
 #include "platform/runtime/math/string_hash.h"
@@ -28,12 +30,24 @@ public:
     // Authoring.
     void SetId(std::string id);
 
+    // The reaction a wielder plays when struck, and the one it plays when its strike is
+    // parried; none by default.
+    const std::shared_ptr<ReactionAsset>& HitReaction() const { return m_HitReaction; }
+    const std::shared_ptr<ReactionAsset>& ParriedReaction() const { return m_ParriedReaction; }
+    // Authoring.
+    void SetHitReaction(std::shared_ptr<ReactionAsset> reaction) {
+        m_HitReaction = std::move(reaction);
+    }
+    void SetParriedReaction(std::shared_ptr<ReactionAsset> reaction) {
+        m_ParriedReaction = std::move(reaction);
+    }
+
     // The runs of an equip and an unequip, with args self = the character's object and target
     // = the weapon's model instance (may be none). The base runs complete at once.
     virtual runtime::Task<> RunOnEquip(CharacterHost& character, ScriptArgs args);
     virtual runtime::Task<> RunOnUnequip(CharacterHost& character, ScriptArgs args);
 
-    // The asset's name, then "m_Id".
+    // The asset's name, then "m_Id", "m_HitReaction", "m_ParriedReaction".
     void Fields(runtime::FieldVisitor& visitor) override;
 
 private:
@@ -43,6 +57,8 @@ private:
 
     std::string m_Id = "weapon-id";
     int m_IdHash = Hash(m_Id);
+    std::shared_ptr<ReactionAsset> m_HitReaction;
+    std::shared_ptr<ReactionAsset> m_ParriedReaction;
 };
 
 // One entry of a character's equipped list: the weapon asset and its model instance (a scene

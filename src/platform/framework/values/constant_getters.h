@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "platform/framework/values/value_getter.h"
+#include "platform/runtime/math/color.h"
 
 namespace riposte::framework {
 
 // The getter kind that yields a fixed, designer-typed value whatever the args. Registered as
-// "GetNumberConstant", "GetTextConstant" and "GetBoolConstant" (RegisterFrameworkTypes).
+// "GetNumberConstant", "GetTextConstant", "GetBoolConstant" and
+// "GetColorConstant" (RegisterFrameworkTypes).
 template <class T>
 class ConstantGetter final : public ValueGetterKind<T> {
 public:
@@ -37,5 +39,7 @@ using GetNumberConstant = ConstantGetter<double>;
 using GetTextConstant = ConstantGetter<std::string>;
 // A constant truth value.
 using GetBoolConstant = ConstantGetter<bool>;
+// A constant colour.
+using GetColorConstant = ConstantGetter<runtime::Color>;
 
 }  // namespace riposte::framework

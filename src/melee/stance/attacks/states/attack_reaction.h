@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "melee/stance/attacks/states/t_attack_state.h"
+#include "platform/framework/reactions/reaction_asset.h"
+#include "platform/framework/scripting/script_args.h"
+
+namespace riposte::melee {
+
+// The reaction state: plays the hit reaction the machine asked for (ReactionAsset, when it can
+// run on the character) and holds the character until the reaction's blend-out begins. When
+// there is nothing to play it ends at once (idle). Choosing a fallback reaction when none is
+// asked for or it cannot run is not done yet: such a hit ends the state at once too. Reads no
+// input.
+class AttackReaction final : public TAttackState {
+public:
+    explicit AttackReaction(Attacks& attacks) : TAttackState(attacks) {}
+
+    // Reaction.
+    MeleePhase Phase() const override { return MeleePhase::Reaction; }
+    // From the reaction's cancel time on: idle, true; before it false.
+    bool TryToCancel() override;
+    // Idle.
+    void ForceCancel() override;
+
+    // The reaction playing in this run; none when nothing plays.
+    const std::shared_ptr<const framework::ReactionAsset>& CurrentReaction() const {
+        return m_CurrentReaction;
+    }
+
+protected:
+    void WhenEnter(framework::StateMachine& machine) override;
+    void WhenExit(framework::StateMachine& machine) override;
+    void WhenUpdate(framework::StateMachine& machine) override;
+
+private:
+    float m_StartTime = 0.0f;
+    framework::ScriptArgs m_Args;
+    std::shared_ptr<const framework::ReactionAsset> m_CurrentReaction;
+    float m_CurrentDuration = 0.0f;
+    float m_CancelTime = 0.0f;
+};
+
+}  // namespace riposte::melee

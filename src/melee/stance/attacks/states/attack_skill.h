@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "melee/sequence/cancel_melee_sequence.h"
+#include "melee/stance/attacks/states/t_attack_state.h"
+#include "melee/utilities/attack_records.h"
+#include "platform/framework/easing/easing.h"
+#include "platform/framework/locations/location_ref.h"
+#include "platform/framework/scripting/script_args.h"
+#include "platform/runtime/events/event.h"
+
+namespace riposte::melee {
+
+// The skill state: plays the machine's ComboSkill on the character. Every entry starts a fresh
+// run (a new cancel token, an empty hit list, fresh durations): the animation and the pooled
+// melee sequence start, the phase is read from the time elapsed on the character's clock, root
+// motion is switched at the sequence's marks or the character (and its target) is warped
+// through the warping window, and in a cancellable recovery buffered presses chain the next
+// combo item. Any exit stops the skill: finish instructions, animation blended out, sequence
+// cancelled. Strikers and strike resolution are not part of the run yet: the strike phase
+// plays its sound and raises its event only.
+class AttackSkill final : public TAttackState {
+public:
+    explicit AttackSkill(Attacks& attacks) : TAttackState(attacks) {}
+
+    // The run's phase on the character's clock; None without a skill.
+    MeleePhase Phase() const override;
+    // Whether the skill may be cancelled at the run's elapsed ratio (1 once it takes no time).
+    bool CanCancel() const;
+    // When CanCancel: idle, true; else false and the skill keeps playing.
+    bool TryToCancel() override;
+    // Idle.
+    void ForceCancel() override;
+    // Forgets the objects this run already struck, so they can be struck again.
+    void ClearHits() { m_HitsBuffer.clear(); }
+
+    // This run's cancel token (none before the first entry) and the objects it struck.
+    const std::shared_ptr<CancelMeleeSequence>& Cancel() const { return m_Cancel; }
+    const std::vector<int>& HitsBuffer() const { return m_HitsBuffer; }
+
+    // Raised when the anticipation, strike and recovery phases of a run begin.
+    runtime::Event<>& EventAnticipation() { return m_EventAnticipation; }
+    runtime::Event<>& EventStrike() { return m_EventStrike; }
+    runtime::Event<>& EventRecovery() { return m_EventRecovery; }
+
+protected:
+    void WhenEnter(framework::StateMachine& machine) override;
+    void WhenExit(framework::StateMachine& machine) override;
+    void WhenUpdate(framework::StateMachine& machine) override;
+
+private:
+    // Seconds since the run began, and that over the run's total duration (1 when it is 0).
+    float Elapsed() const { return CurrentTime() - m_StartTime; }
+    float ElapsedRatio() const;
+    // True for a motion-warp skill with a sync reaction: its target reacts from the start and
+    // the two do not collide while it runs.
+    bool IsSynced() const;
+    // Sets whether the attacker's collider and its target's ignore each other (when both exist).
+    void IgnoreTargetCollision(bool ignore) const;
+
+    void OnEnterPhaseStrike();
+    void OnEnterPhaseRecovery();
+    void UpdateRootMotion(float x);
+    void UpdateMotionWarp(float x);
+    // Moves `character` from `start` towards `location` by `t`; nothing for none.
+    static void UpdateWarpLocation(framework::CharacterHost* character,
+                                   const framework::LocationRef& start,
+                                   const framework::LocationRef& location, float t);
+
+    float m_StartTime = 0.0f;
+    std::shared_ptr<CancelMeleeSequence> m_Cancel;
+    AttackDuration m_Duration{0.0f, 0.0f, 0.0f};
+    AttackSpeed m_Speed{1.0f, 1.0f, 1.0f};
+    MeleePhase m_PreviousPhase = static_cast<MeleePhase>(0);
+    bool m_StartWarping = true;
+    bool m_FinishWarping = true;
+    framework::LocationRef m_StartLocationSelf;
+    framework::LocationRef m_StartLocationTarget;
+    framework::Easing::Type m_WarpEasing = framework::Easing::Type::Linear;
+    framework::LocationRef m_WarpLocationSelf;
+    framework::LocationRef m_WarpLocationTarget;
+    framework::ScriptArgs m_Args;
+    std::vector<int> m_HitsBuffer;
+    runtime::Event<> m_EventAnticipation;
+    runtime::Event<> m_EventStrike;
+    runtime::Event<> m_EventRecovery;
+};
+
+}  // namespace riposte::melee

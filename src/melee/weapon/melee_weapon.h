@@ -1,0 +1,42 @@
+#pragma once
+
+#include "melee/combos/combo_selector.h"
+#include "melee/combos/combo_tree.h"
+#include "platform/framework/animation/state_data.h"
+#include "platform/framework/combat/weapon.h"
+#include "platform/framework/values/value_getter.h"
+#include "platform/runtime/serialization/field_visitor.h"
+
+namespace riposte::melee {
+
+// A melee weapon: a weapon data asset whose combo tree the melee stance matches presses
+// against, with the pose a wielder holds while it is equipped. Shared through std::shared_ptr
+// and read-only at run time; the setters are its authoring interface.
+class MeleeWeapon : public framework::Weapon {
+public:
+    // Blend time of the equipped pose, in and out, in seconds.
+    static constexpr float TRANSITION = 0.25f;
+
+    // Layer 5 for the pose, an empty pose of the state-asset kind, combos from an asset.
+    MeleeWeapon();
+
+    // The weapon's combo tree, as its selector chooses it; nullptr when it has none.
+    const ComboTree* Combo() const { return m_Combos.Get(); }
+    // The pose held while equipped and the number of the state layer that plays it.
+    const framework::StateData& State() const { return m_State; }
+    int GetLayer(const framework::ScriptArgs& args) const;
+
+    // Authoring.
+    ComboSelector& Combos() { return m_Combos; }
+    void SetState(framework::StateData state) { m_State = std::move(state); }
+
+    // The weapon base's fields, then "m_State", "m_Layer", "m_Combos".
+    void Fields(runtime::FieldVisitor& visitor) override;
+
+private:
+    framework::StateData m_State;
+    framework::ValueGetter<double> m_Layer;
+    ComboSelector m_Combos;
+};
+
+}  // namespace riposte::melee
