@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Checks if a Slider's value matches the condition"}},
         TextCase{"EventCollisionEnterTag", TextsOf<EventCollisionEnterTag>(),
                  {"On Collision Enter Tag", "Physics/On Collision Enter Tag",
-                  "Executed when the Trigger collides with a game object that has the chosen tag"}},
+                  "Executed when the Trigger collides with an object carrying the chosen tag"}},
         TextCase{"EventOnHotspotOnChange", TextsOf<EventOnHotspotOnChange>(),
                  {"On Hotspot Change", "Logic/On Hotspot Change",
                   "Executed when its associated Hotspot changes its active state"}}),

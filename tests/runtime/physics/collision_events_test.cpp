@@ -41,6 +41,14 @@ private:
     int m_Step = 0;
 };
 
+// Destroys whatever its object collides with.
+class Breaker : public Component, public ICollisionHandler {
+public:
+    void OnCollisionEnter(const Collision& collision) override {
+        GetWorld().Destroy(*collision.gameObject);
+    }
+};
+
 // Fixed steps of 0.02 s, one per frame.
 class CollisionEventsTest : public ::testing::Test {
 protected:
@@ -79,8 +87,9 @@ TEST_F(CollisionEventsTest, AFallingBodyEntersTheFloorOnceAndBothSidesHearIt) {
     EXPECT_TRUE(journal.empty());  // 0.1 above the floor, falling from rest
     Step(30);                      // and on through it: one contact, one enter
     ASSERT_EQ(journal.size(), 2u);
-    EXPECT_EQ(journal[0].rfind("Ball hit Floor @", 0), 0u) << journal[0];
-    EXPECT_EQ(journal[1].rfind("Floor hit Ball @", 0), 0u) << journal[1];
+    // The floor was created first: its side hears first.
+    EXPECT_EQ(journal[0].rfind("Floor hit Ball @", 0), 0u) << journal[0];
+    EXPECT_EQ(journal[1].rfind("Ball hit Floor @", 0), 0u) << journal[1];
     EXPECT_LT(ball.GetTransform().Position().y, 0.0f);
     EXPECT_LT(body.Velocity().y, 0.0f);
     const auto& floor = *world.FindRoot("Floor")->GetComponent<CollisionRecorder>();
@@ -130,6 +139,18 @@ TEST_F(CollisionEventsTest, AContactThatEndsCanEnterAgain) {
     Step(2);
     EXPECT_EQ(journal, (std::vector<std::string>{"Ball hit Post @1", "Post hit Ball @1",
                                                  "Ball hit Post @5", "Post hit Ball @5"}));
+}
+
+TEST_F(CollisionEventsTest, AnObjectDestroyedByAHandlerHearsNoMore) {
+    SceneObject& ball = AddBall("Ball", {0.0f, 0.0f, 0.0f});
+    ball.AddComponent<Rigidbody>().SetUseGravity(false);
+    ball.AddComponent<Breaker>();
+    AddBall("Glass", {0.5f, 0.0f, 0.0f});
+    AddBall("Pane", {-0.5f, 0.0f, 0.0f});
+    Step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Ball hit Glass @1", "Ball hit Pane @1"}));
+    EXPECT_EQ(world.FindRoot("Glass"), nullptr);
+    EXPECT_EQ(world.FindRoot("Pane"), nullptr);
 }
 
 TEST_F(CollisionEventsTest, CirclesWithABodyEnterIn2D) {

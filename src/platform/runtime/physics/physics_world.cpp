@@ -70,7 +70,10 @@ void ReportSide(C& self, C& other, Call call) {
 // Reports each gathered contact to both sides. A handler may destroy or disable either
 // collider: each side's report checks that both still live.
 template <class Handler, class CollisionT, class C, class Body, class Entered, class Call>
-void ReportAll(const std::vector<Entered>& entered, Call call) {
+void ReportAll(std::vector<Entered>& entered, Call call) {
+    std::sort(entered.begin(), entered.end(), [](const Entered& x, const Entered& y) {
+        return x.aId != y.aId ? x.aId < y.aId : x.bId < y.bId;
+    });
     for (const Entered& contact : entered) {
         for (int side = 0; side < 2; ++side) {
             if (!contact.a || !contact.b) break;
@@ -216,6 +219,7 @@ void PhysicsWorld::MoveBodies() {
 void PhysicsWorld::FindContacts() {
     m_Contacts.BeginStep();
     m_Entered.clear();
+    if (m_Bodies.empty()) return;  // scenes without bodies pay nothing per step
     for (Collider* collider : m_Dynamic) {
         const Rigidbody* body = BodyOf<Rigidbody>(*collider);
         if (body == nullptr || collider->IsTrigger() || !collider->IsActiveAndEnabled()) continue;
@@ -227,7 +231,7 @@ void PhysicsWorld::FindContacts() {
             if (otherBody != nullptr && !other.m_Static && other.GetInstanceID() < id) return;
             if (GetIgnoreCollision(*collider, other) || !Overlaps(collider->m_Shape, other.m_Shape))
                 return;
-            if (m_Contacts.Add(id, other.GetInstanceID())) m_Entered.push_back({collider, &other});
+            if (m_Contacts.Add(id, other.GetInstanceID())) m_Entered.push_back(MakeEntered(*collider, other));
         });
     }
 }
@@ -235,6 +239,7 @@ void PhysicsWorld::FindContacts() {
 void PhysicsWorld::FindContacts2D() {
     m_Contacts2D.BeginStep();
     m_Entered2D.clear();
+    if (m_Bodies2D.empty()) return;
     for (std::size_t i = 0; i < m_Colliders2D.size(); ++i) {
         CircleCollider2D& a = *m_Colliders2D[i];
         const Rigidbody2D* bodyA = BodyOf<Rigidbody2D>(a);
@@ -245,9 +250,14 @@ void PhysicsWorld::FindContacts2D() {
             const glm::vec2 between = b.WorldCenter() - a.WorldCenter();
             const float reach = a.WorldRadius() + b.WorldRadius();
             if (glm::dot(between, between) > reach * reach) continue;
-            if (m_Contacts2D.Add(a.GetInstanceID(), b.GetInstanceID())) m_Entered2D.push_back({&a, &b});
+            if (m_Contacts2D.Add(a.GetInstanceID(), b.GetInstanceID())) m_Entered2D.push_back(MakeEntered(a, b));
         }
     }
+}
+
+PhysicsWorld::Entered PhysicsWorld::MakeEntered(Component& a, Component& b) {
+    if (b.GetInstanceID() < a.GetInstanceID()) return MakeEntered(b, a);
+    return {a, b, a.GetInstanceID(), b.GetInstanceID()};
 }
 
 void PhysicsWorld::ReportEntered() {

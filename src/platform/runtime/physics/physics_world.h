@@ -45,7 +45,9 @@ class SceneObject;
 // or an ancestor), neither is a trigger, they belong to different bodies and their pair is not
 // ignored. A contact that did not exist in the previous step is a collision enter: each side's
 // object (and its body's object, when that is another) has OnCollisionEnter called on its
-// active and enabled ICollisionHandler components, after every contact of the step is found.
+// active and enabled ICollisionHandler components, after every contact of the step is found,
+// ordered by their colliders' instance ids, lower first (and reported to the lower id's side
+// first).
 // The 2D colliders (CircleCollider2D with Rigidbody2D) follow the same rules with
 // OnCollisionEnter2D.
 class PhysicsWorld {
@@ -116,10 +118,13 @@ private:
     friend class Rigidbody;
     friend class Rigidbody2D;
     // A contact begun in this step, reported once every contact of the step is found: its two
-    // colliders (of one kind), which a handler may destroy meanwhile.
+    // colliders (of one kind, the lower instance id first), which a handler may destroy
+    // meanwhile, and their ids, which order the reports.
     struct Entered {
         Ref<Component> a;
         Ref<Component> b;
+        std::int64_t aId;
+        std::int64_t bId;
     };
 
     // An overlap found by a query, with the key it is ordered by.
@@ -149,6 +154,8 @@ private:
     void FindContacts2D();
     // Calls the enter handlers of the gathered contacts whose colliders still live.
     void ReportEntered();
+    // The contact of `a` and `b` with the lower instance id first.
+    static Entered MakeEntered(Component& a, Component& b);
     // Reads the collider's pose now and updates its shape and its box in the tree.
     void Refresh(Collider& collider);
     void UpdatePose(Collider& collider, const glm::mat4& localToWorld);

@@ -6,6 +6,7 @@
 #include "platform/framework/triggers/script_event.h"
 #include "platform/framework/triggers/trigger.h"
 #include "platform/runtime/scene/ref.h"
+#include "platform/runtime/scene/scene_object.h"
 
 namespace riposte::ui_nodes {
 
@@ -18,7 +19,7 @@ public:
     static constexpr std::string_view TITLE = "On Collision Enter Tag";
     static constexpr std::string_view CATEGORY = "Physics/On Collision Enter Tag";
     static constexpr std::string_view DESCRIPTION =
-        "Executed when the Trigger collides with a game object that has the chosen tag";
+        "Executed when the Trigger collides with an object carrying the chosen tag";
     // Physics time after which the event is armed for good.
     static constexpr float ARM_SECONDS = 0.1f;
 
@@ -36,7 +37,7 @@ public:
     // m_Tag, _canExec, timer.
     void Fields(runtime::FieldVisitor& visitor) override;
 
-    // The tag the other object must carry; empty by default (untagged objects match).
+    // The name of the tag the other object must carry; untagged objects by default.
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     // Whether the event is armed.
@@ -45,7 +46,7 @@ public:
 private:
     void OnEnterObject(runtime::SceneObject& other);
 
-    std::string m_Tag;
+    std::string m_Tag{runtime::SceneObject::UNTAGGED};
     bool _canExec = false;
     float timer = 0.0f;
     runtime::Ref<framework::Trigger> m_Trigger;
