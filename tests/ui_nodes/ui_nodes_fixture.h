@@ -20,7 +20,8 @@ protected:
         return world.CreateObject(name, &canvas.GetTransform()).AddComponent<T>();
     }
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Step(FRAME);
+        for (int i = 0; i < frames; ++i)
+            world.Step(FRAME);
     }
 
     runtime::World world;

@@ -45,7 +45,8 @@ TEST_F(AutoResizeFrameTest, ShortTextGetsThePaddingAroundItsOwnSize) {
 TEST_F(AutoResizeFrameTest, LongTextWrapsAtTheMaximumWidthAndGrowsInHeight) {
     frame->SetTargetText(text);
     std::string words;
-    for (int i = 0; i < 40; ++i) words += "word ";  // 200 characters: 1400 units unwrapped
+    for (int i = 0; i < 40; ++i)
+        words += "word ";  // 200 characters: 1400 units unwrapped
     text->SetText(words);
     world.Step(0.02f);
     const int lines = text->GetLineCount(400.0f);

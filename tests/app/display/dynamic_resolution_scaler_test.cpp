@@ -14,9 +14,7 @@ protected:
         world.GetSystemInfo().SetGraphicsMemorySize(graphicsMemory);
         scaler = &world.CreateObject("Scaler").AddComponent<DynamicResolutionScaler>();
     }
-    const runtime::ResolutionRequest& Last() {
-        return world.GetScreen().LastResolutionRequest();
-    }
+    const runtime::ResolutionRequest& Last() { return world.GetScreen().LastResolutionRequest(); }
 
     runtime::World world;
     DynamicResolutionScaler* scaler = nullptr;
@@ -42,7 +40,7 @@ TEST_F(DynamicResolutionScalerTest, ALongStallClosesTheGapAtOnce) {
 }
 
 TEST_F(DynamicResolutionScalerTest, AShortFrameClosesItsShareOfTheGap) {
-    Add(0);  // target 0.5
+    Add(0);            // target 0.5
     world.Step(1.0f);  // k = 0.1: 1 + 0.1 × (0.5 − 1)
     EXPECT_FLOAT_EQ(scaler->CurrentScaleFactor(), 0.95f);
     EXPECT_EQ(Last().m_Width, 1824);

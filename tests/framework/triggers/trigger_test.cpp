@@ -57,7 +57,7 @@ protected:
         ScriptInstructions instructions;
         instructions.Add(std::make_unique<TargetInstruction>(runs));
         return owner.AddComponent<Trigger>(std::make_unique<RecordingEvent>(hooks),
-                                            std::move(instructions));
+                                           std::move(instructions));
     }
 
     // The journals outlive the world, whose tear-down still calls the event.

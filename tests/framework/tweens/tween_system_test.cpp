@@ -19,8 +19,7 @@ protected:
 
     TweenInput Input(float duration, Easing::Type easing = Easing::Type::Linear,
                      TimeMode time = TimeMode::Game) {
-        return {0.0f, 10.0f, duration, easing, time,
-                [this](float from, float to, float t) {
+        return {0.0f, 10.0f, duration, easing, time, [this](float from, float to, float t) {
                     value = from + (to - from) * t;
                     steps.push_back(t);
                 }};
@@ -35,7 +34,8 @@ protected:
 TEST_F(TweenSystemTest, StepsOncePerFrameAndFinishesAtTheEnd) {
     const TweenHandle handle = TweenSystem::Start(object, "value", Input(1.0f));
     EXPECT_FALSE(handle.IsFinished());
-    for (int frame = 0; frame < 3; ++frame) world.Step(FRAME);
+    for (int frame = 0; frame < 3; ++frame)
+        world.Step(FRAME);
     EXPECT_FALSE(handle.IsFinished());
     EXPECT_FLOAT_EQ(value, 7.5f);
     world.Step(FRAME);
@@ -55,8 +55,8 @@ TEST_F(TweenSystemTest, EasesTheProgress) {
 TEST_F(TweenSystemTest, ReadsTheClockItNames) {
     world.GetTime().SetTimeScale(0.5f);
     const TweenHandle game = TweenSystem::Start(object, "game", Input(0.5f, Easing::Type::Linear));
-    const TweenHandle unscaled =
-        TweenSystem::Start(object, "unscaled", Input(0.5f, Easing::Type::Linear, TimeMode::Unscaled));
+    const TweenHandle unscaled = TweenSystem::Start(
+        object, "unscaled", Input(0.5f, Easing::Type::Linear, TimeMode::Unscaled));
     world.Step(FRAME);
     world.Step(FRAME);
     EXPECT_TRUE(unscaled.IsFinished());

@@ -27,7 +27,9 @@ public:
         lastRelativeVelocity = collision.relativeVelocity;
         lastHadBody = collision.rigidbody != nullptr;
     }
-    void OnCollisionEnter2D(const Collision2D& collision) override { Record(*collision.gameObject); }
+    void OnCollisionEnter2D(const Collision2D& collision) override {
+        Record(*collision.gameObject);
+    }
 
     glm::vec3 lastRelativeVelocity{0.0f};
     bool lastHadBody = false;
@@ -72,7 +74,8 @@ protected:
         return object;
     }
     void Step(int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(STEP);
+        for (int i = 0; i < frames; ++i)
+            world.Step(STEP);
     }
 
     World world;
@@ -188,13 +191,14 @@ TEST_P(BoxOverlapTest, SeparatingAxesDecide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, BoxOverlapTest,
-    ::testing::Values(BoxCase{"apart", {1.1f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, false},
-                      BoxCase{"touching faces", {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, true},
-                      BoxCase{"turned corner reaches", {1.2f, 0.0f, 0.0f}, {0.0f, 45.0f, 0.0f}, true},
-                      BoxCase{"turned corner short", {1.25f, 0.0f, 0.0f}, {0.0f, 45.0f, 0.0f}, false},
-                      // Edge against edge: only a cross product of edges separates these.
-                      BoxCase{"crossed edges apart", {1.05f, 1.05f, 0.0f}, {45.0f, 0.0f, 45.0f}, false},
-                      BoxCase{"crossed edges meet", {0.9f, 0.9f, 0.0f}, {45.0f, 0.0f, 45.0f}, true}));
+    ::testing::Values(
+        BoxCase{"apart", {1.1f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, false},
+        BoxCase{"touching faces", {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, true},
+        BoxCase{"turned corner reaches", {1.2f, 0.0f, 0.0f}, {0.0f, 45.0f, 0.0f}, true},
+        BoxCase{"turned corner short", {1.25f, 0.0f, 0.0f}, {0.0f, 45.0f, 0.0f}, false},
+        // Edge against edge: only a cross product of edges separates these.
+        BoxCase{"crossed edges apart", {1.05f, 1.05f, 0.0f}, {45.0f, 0.0f, 45.0f}, false},
+        BoxCase{"crossed edges meet", {0.9f, 0.9f, 0.0f}, {45.0f, 0.0f, 45.0f}, true}));
 
 }  // namespace
 }  // namespace riposte::runtime

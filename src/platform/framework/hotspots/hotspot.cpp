@@ -10,7 +10,8 @@ namespace riposte::framework {
 
 void Hotspot::SetRadius(float radius) {
     if (!std::isfinite(radius) || radius < 0.0f) {
-        throw runtime::ArgumentError("Hotspot::SetRadius: the radius must be finite and not negative");
+        throw runtime::ArgumentError(
+            "Hotspot::SetRadius: the radius must be finite and not negative");
     }
     m_Radius = radius;
 }

@@ -23,7 +23,8 @@ public:
     virtual void OnFixedUpdate(Trigger& /*trigger*/) {}
     // A collider of the trigger's object began touching another (see PhysicsWorld), in 3D or
     // 2D. The collision is valid during the call only.
-    virtual void OnCollisionEnter3D(Trigger& /*trigger*/, const runtime::Collision& /*collision*/) {}
+    virtual void OnCollisionEnter3D(Trigger& /*trigger*/, const runtime::Collision& /*collision*/) {
+    }
     virtual void OnCollisionEnter2D(Trigger& /*trigger*/,
                                     const runtime::Collision2D& /*collision*/) {}
 

@@ -54,8 +54,8 @@ TweenHandle TweenSystem::To(runtime::SceneObject& target, std::string_view key, 
 }
 
 std::size_t TweenSystem::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        m_Tweens.begin(), m_Tweens.end(), [](const auto& tween) { return !tween->done; }));
+    return static_cast<std::size_t>(std::count_if(m_Tweens.begin(), m_Tweens.end(),
+                                                  [](const auto& tween) { return !tween->done; }));
 }
 
 void TweenSystem::Update() {
@@ -71,8 +71,8 @@ void TweenSystem::Update() {
         }
         const TweenInput& input = tween.input;
         const double elapsed = time.Now(input.time) - tween.start;
-        const float progress =
-            std::clamp(static_cast<float>(elapsed / static_cast<double>(input.duration)), 0.0f, 1.0f);
+        const float progress = std::clamp(
+            static_cast<float>(elapsed / static_cast<double>(input.duration)), 0.0f, 1.0f);
         if (progress >= 1.0f) tween.done = true;
         input.onUpdate(input.from, input.to, Easing::Evaluate(input.easing, progress));
     }

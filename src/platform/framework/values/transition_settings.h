@@ -16,7 +16,10 @@ public:
     TransitionSettings() = default;
     TransitionSettings(float duration, Easing::Type easing, runtime::TimeMode timeMode,
                        bool waitToComplete)
-        : m_Duration(duration), m_Easing(easing), m_Time(timeMode), m_WaitToComplete(waitToComplete) {}
+        : m_Duration(duration),
+          m_Easing(easing),
+          m_Time(timeMode),
+          m_WaitToComplete(waitToComplete) {}
 
     // Seconds the change takes; zero or less makes it instant.
     float Duration() const { return m_Duration; }

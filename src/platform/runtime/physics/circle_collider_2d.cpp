@@ -10,7 +10,8 @@ namespace riposte::runtime {
 
 void CircleCollider2D::SetRadius(float radius) {
     if (!std::isfinite(radius) || radius < 0.0f) {
-        throw ArgumentError("CircleCollider2D::SetRadius: the radius must be finite and not negative");
+        throw ArgumentError(
+            "CircleCollider2D::SetRadius: the radius must be finite and not negative");
     }
     m_Radius = radius;
 }

@@ -63,7 +63,8 @@ void ReportSide(C& self, C& other, Call call) {
     SceneObject& object = self.GetSceneObject();
     ForEachHandler<Handler>(object, [&](Handler& h) { call(h, collision); });
     if (selfBody != nullptr && &selfBody->GetSceneObject() != &object) {
-        ForEachHandler<Handler>(selfBody->GetSceneObject(), [&](Handler& h) { call(h, collision); });
+        ForEachHandler<Handler>(selfBody->GetSceneObject(),
+                                [&](Handler& h) { call(h, collision); });
     }
 }
 
@@ -231,7 +232,8 @@ void PhysicsWorld::FindContacts() {
             if (otherBody != nullptr && !other.m_Static && other.GetInstanceID() < id) return;
             if (GetIgnoreCollision(*collider, other) || !Overlaps(collider->m_Shape, other.m_Shape))
                 return;
-            if (m_Contacts.Add(id, other.GetInstanceID())) m_Entered.push_back(MakeEntered(*collider, other));
+            if (m_Contacts.Add(id, other.GetInstanceID()))
+                m_Entered.push_back(MakeEntered(*collider, other));
         });
     }
 }
@@ -250,7 +252,8 @@ void PhysicsWorld::FindContacts2D() {
             const glm::vec2 between = b.WorldCenter() - a.WorldCenter();
             const float reach = a.WorldRadius() + b.WorldRadius();
             if (glm::dot(between, between) > reach * reach) continue;
-            if (m_Contacts2D.Add(a.GetInstanceID(), b.GetInstanceID())) m_Entered2D.push_back(MakeEntered(a, b));
+            if (m_Contacts2D.Add(a.GetInstanceID(), b.GetInstanceID()))
+                m_Entered2D.push_back(MakeEntered(a, b));
         }
     }
 }

@@ -14,7 +14,8 @@ constexpr float MIN_AXIS_LENGTH_SQUARED = 1e-12f;
 // The half length of the box's shadow on `axis`.
 float Radius(const Box& box, const glm::vec3& axis) {
     float radius = 0.0f;
-    for (int i = 0; i < 3; ++i) radius += box.halfExtents[i] * std::abs(glm::dot(box.axes[i], axis));
+    for (int i = 0; i < 3; ++i)
+        radius += box.halfExtents[i] * std::abs(glm::dot(box.axes[i], axis));
     return radius;
 }
 

@@ -15,7 +15,8 @@ class ConditionCheckkSliderValue final : public framework::ScriptCondition {
 public:
     static constexpr std::string_view TITLE = "Check Slider Value";
     static constexpr std::string_view CATEGORY = "UI/Check Slider Value";
-    static constexpr std::string_view DESCRIPTION = "Checks if a Slider's value matches the condition";
+    static constexpr std::string_view DESCRIPTION =
+        "Checks if a Slider's value matches the condition";
 
     // How the slider's value is compared with the number; written as its integer value. Any
     // other value makes the check false.

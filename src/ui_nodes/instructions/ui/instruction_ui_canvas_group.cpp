@@ -26,12 +26,13 @@ runtime::Task<> InstructionUICanvasGroup::Run(framework::ScriptArgs args) const 
     if (m_Alpha.IsEnabled()) {
         const float from = group->Alpha();
         const auto to = static_cast<float>(m_Alpha.Value().Get(from, args));
-        co_await TimedChange(*object, ALPHA_TWEEN_KEY, from, to, m_Transition,
-                             [group](float start, float end, float t) {
-                                 if (runtime::CanvasGroup* target = group.Get()) {
-                                     target->SetAlpha(start + (end - start) * std::clamp(t, 0.0f, 1.0f));
-                                 }
-                             });
+        co_await TimedChange(
+            *object, ALPHA_TWEEN_KEY, from, to, m_Transition,
+            [group](float start, float end, float t) {
+                if (runtime::CanvasGroup* target = group.Get()) {
+                    target->SetAlpha(start + (end - start) * std::clamp(t, 0.0f, 1.0f));
+                }
+            });
         if (group.Get() == nullptr) co_return;  // gone during the fade
     }
     if (m_BlockRaycasts.IsEnabled()) group->SetBlocksRaycasts(m_BlockRaycasts.Value().Get(args));

@@ -12,10 +12,10 @@ runtime::Task<> TimedChange(runtime::SceneObject& target, std::string_view key, 
                             float to, framework::TransitionSettings transition,
                             std::function<void(float from, float to, float t)> write) {
     runtime::TaskScheduler& tasks = target.GetWorld().GetTasks();
-    const framework::TweenHandle tween = framework::TweenSystem::Start(
-        target, key,
-        {from, to, transition.Duration(), transition.EasingType(), transition.Time(),
-         std::move(write)});
+    const framework::TweenHandle tween =
+        framework::TweenSystem::Start(target, key,
+                                      {from, to, transition.Duration(), transition.EasingType(),
+                                       transition.Time(), std::move(write)});
     if (transition.WaitToComplete()) {
         co_await runtime::WaitUntil(tasks, [tween] { return tween.IsFinished(); });
     }

@@ -32,16 +32,16 @@ TEST_P(ConditionCheckkSliderValueTest, ComparesTheSliderValueWithTheNumber) {
     EXPECT_EQ(condition.Check(args), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Comparisons, ConditionCheckkSliderValueTest,
-    ::testing::Values(CheckCase{0.5f, Comparison::EqualTo, 0.5000001, true},
-                      CheckCase{0.5f, Comparison::EqualTo, 0.5001, false},
-                      CheckCase{0.0f, Comparison::EqualTo, 0.0, true},
-                      CheckCase{0.5f, Comparison::GreaterThan, 0.5, false},
-                      CheckCase{0.6f, Comparison::GreaterThan, 0.5, true},
-                      CheckCase{0.4f, Comparison::LessThan, 0.5, true},
-                      CheckCase{0.5f, Comparison::LessThan, 0.5, false},
-                      CheckCase{0.5f, static_cast<Comparison>(7), 0.5, false}));
+INSTANTIATE_TEST_SUITE_P(Comparisons, ConditionCheckkSliderValueTest,
+                         ::testing::Values(CheckCase{0.5f, Comparison::EqualTo, 0.5000001, true},
+                                           CheckCase{0.5f, Comparison::EqualTo, 0.5001, false},
+                                           CheckCase{0.0f, Comparison::EqualTo, 0.0, true},
+                                           CheckCase{0.5f, Comparison::GreaterThan, 0.5, false},
+                                           CheckCase{0.6f, Comparison::GreaterThan, 0.5, true},
+                                           CheckCase{0.4f, Comparison::LessThan, 0.5, true},
+                                           CheckCase{0.5f, Comparison::LessThan, 0.5, false},
+                                           CheckCase{0.5f, static_cast<Comparison>(7), 0.5,
+                                                     false}));
 
 TEST_F(ConditionCheckkSliderValueTest, NoSliderIsFalse) {
     condition.SetSlider(GetSceneObjectInstance::Create(&runner));

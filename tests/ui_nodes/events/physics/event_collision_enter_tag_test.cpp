@@ -48,7 +48,8 @@ protected:
         Step(1);
     }
     void Step(int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(0.02f);
+        for (int i = 0; i < frames; ++i)
+            world.Step(0.02f);
     }
 
     Journal runs;  // outlives the world

@@ -27,8 +27,8 @@ protected:
     void FadeOut(bool waitToComplete) {
         instruction.SetAlpha(OptionalValue<NumberChange>(
             true, NumberChange(NumberChange::Operation::Set, GetNumberConstant::Create(0.0))));
-        instruction.SetTransition(
-            TransitionSettings(1.0f, Easing::Type::Linear, runtime::TimeMode::Game, waitToComplete));
+        instruction.SetTransition(TransitionSettings(1.0f, Easing::Type::Linear,
+                                                     runtime::TimeMode::Game, waitToComplete));
     }
     bool FlagsOn() const { return group.BlocksRaycasts() || group.Interactable(); }
 
