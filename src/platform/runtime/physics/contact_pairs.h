@@ -20,7 +20,9 @@ private:
     struct Pair {
         std::int64_t low;
         std::int64_t high;
-        auto operator<=>(const Pair&) const = default;
+        bool operator<(const Pair& other) const {
+            return low != other.low ? low < other.low : high < other.high;
+        }
     };
     std::vector<Pair> m_Previous;  // sorted
     std::vector<Pair> m_Current;
