@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/framework/scripting/script_args.h"
@@ -19,6 +20,10 @@ public:
     // The value this kind yields for the given args.
     virtual T Get(const ScriptArgs& args) const = 0;
 
+    // The designer-facing text of this source, as node titles show it ("0.75", "Self"); empty
+    // unless the kind gives one.
+    virtual std::string ToString() const { return {}; }
+
     // The kind's serialized fields, in data-model order; none by default.
     virtual void Fields(runtime::FieldVisitor& /*visitor*/) {}
 };
@@ -36,6 +41,11 @@ public:
     // The kind's value for these args; T{} when there is no kind (authored data set it to null).
     T Get(const ScriptArgs& args) const {
         return m_Property != nullptr ? m_Property->Get(args) : T{};
+    }
+
+    // The kind's text (see ValueGetterKind::ToString); "(none)" when there is no kind.
+    std::string ToString() const {
+        return m_Property != nullptr ? m_Property->ToString() : std::string("(none)");
     }
 
     // Written as {"m_Property": {"type": ...} or null}.

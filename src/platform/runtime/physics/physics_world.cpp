@@ -4,14 +4,90 @@
 #include <cmath>
 
 #include "platform/runtime/core/errors.h"
+#include "platform/runtime/physics/circle_collider_2d.h"
 #include "platform/runtime/physics/collider.h"
+#include "platform/runtime/physics/collision.h"
 #include "platform/runtime/physics/overlap_tests.h"
 #include "platform/runtime/physics/ray_tests.h"
+#include "platform/runtime/physics/rigidbody.h"
+#include "platform/runtime/physics/rigidbody_2d.h"
+#include "platform/runtime/physics/shape_overlaps.h"
 #include "platform/runtime/scene/scene_object.h"
 #include "platform/runtime/world/world.h"
 
 namespace riposte::runtime {
 namespace {
+
+template <class T>
+void EraseOne(std::vector<T*>& list, const T* item) {
+    const auto found = std::find(list.begin(), list.end(), item);
+    if (found != list.end()) list.erase(found);
+}
+
+// The live body a collider belongs to (on its object or an ancestor), or nullptr.
+template <class Body, class C>
+Body* BodyOf(const C& collider) {
+    Body* body = collider.GetSceneObject().template GetComponentInParent<Body>();
+    return body != nullptr && body->IsActiveAndEnabled() ? body : nullptr;
+}
+
+template <class Body>
+auto VelocityOf(const Body* body) {
+    return body != nullptr ? body->Velocity() : std::decay_t<decltype(body->Velocity())>(0.0f);
+}
+
+// Calls Call(handler) on the active and enabled components of `object` that are Handlers.
+// Components added by a handler are not called.
+template <class Handler, class Call>
+void ForEachHandler(SceneObject& object, Call call) {
+    const auto& components = object.Components();
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *components[i];
+        if (!component.IsActiveAndEnabled()) continue;
+        if (auto* handler = dynamic_cast<Handler*>(&component)) call(*handler);
+    }
+}
+
+// Tells `self`'s side that it began touching `other`: its object, then its body's object when
+// that is another one.
+template <class Handler, class CollisionT, class C, class Body, class Call>
+void ReportSide(C& self, C& other, Call call) {
+    Body* selfBody = BodyOf<Body>(self);
+    Body* otherBody = BodyOf<Body>(other);
+    CollisionT collision;
+    collision.collider = &other;
+    collision.gameObject = &other.GetSceneObject();
+    collision.rigidbody = otherBody;
+    collision.relativeVelocity = VelocityOf(otherBody) - VelocityOf(selfBody);
+    SceneObject& object = self.GetSceneObject();
+    ForEachHandler<Handler>(object, [&](Handler& h) { call(h, collision); });
+    if (selfBody != nullptr && &selfBody->GetSceneObject() != &object) {
+        ForEachHandler<Handler>(selfBody->GetSceneObject(),
+                                [&](Handler& h) { call(h, collision); });
+    }
+}
+
+// Reports each gathered contact to both sides. A handler may destroy or disable either
+// collider: each side's report checks that both still live.
+template <class Handler, class CollisionT, class C, class Body, class Entered, class Call>
+void ReportAll(std::vector<Entered>& entered, Call call) {
+    std::sort(entered.begin(), entered.end(), [](const Entered& x, const Entered& y) {
+        return x.aId != y.aId ? x.aId < y.aId : x.bId < y.bId;
+    });
+    for (const Entered& contact : entered) {
+        for (int side = 0; side < 2; ++side) {
+            if (!contact.a || !contact.b) break;
+            C& a = static_cast<C&>(*contact.a);
+            C& b = static_cast<C&>(*contact.b);
+            if (side == 0) {
+                ReportSide<Handler, CollisionT, C, Body>(a, b, call);
+            } else {
+                ReportSide<Handler, CollisionT, C, Body>(b, a, call);
+            }
+        }
+    }
+}
 
 // Writes the first min(found, results) entries in `less` order into `results`.
 template <class Found, class Result, class Less, class Project>
@@ -105,9 +181,93 @@ void PhysicsWorld::ForEachCandidate(const Aabb& bounds, Visit&& visit) {
     }
 }
 
-// Contact and trigger events of the step will be gathered here, once the poses are synced.
 void PhysicsWorld::FixedStep() {
+    MoveBodies();
     Prepare();
+    FindContacts();
+    FindContacts2D();
+    ReportEntered();
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) { EraseOne(m_Bodies, &body); }
+
+void PhysicsWorld::RemoveBody2D(Rigidbody2D& body) { EraseOne(m_Bodies2D, &body); }
+
+void PhysicsWorld::RemoveCollider2D(CircleCollider2D& collider) {
+    EraseOne(m_Colliders2D, &collider);
+}
+
+void PhysicsWorld::MoveBodies() {
+    for (Rigidbody* body : m_Bodies) {
+        if (body->m_IsKinematic) continue;
+        const float step = body->GetWorld().GetTime().FixedDeltaTime();
+        if (body->m_UseGravity) body->m_Velocity += m_Gravity * step;
+        Transform& transform = body->GetTransform();
+        transform.SetPosition(transform.Position() + body->m_Velocity * step);
+    }
+    for (Rigidbody2D* body : m_Bodies2D) {
+        if (body->IsKinematic()) continue;
+        const float step = body->GetWorld().GetTime().FixedDeltaTime();
+        body->SetVelocity(body->Velocity() + m_Gravity2D * (body->GravityScale() * step));
+        Transform& transform = body->GetTransform();
+        transform.SetPosition(transform.Position() + glm::vec3(body->Velocity() * step, 0.0f));
+    }
+}
+
+// Every contact has a body on one side at least, and bodies' colliders are dynamic, so the
+// search runs from the dynamic colliders that have a body; a pair of two such colliders is
+// taken from the one with the lower instance id.
+void PhysicsWorld::FindContacts() {
+    m_Contacts.BeginStep();
+    m_Entered.clear();
+    if (m_Bodies.empty()) return;  // scenes without bodies pay nothing per step
+    for (Collider* collider : m_Dynamic) {
+        const Rigidbody* body = BodyOf<Rigidbody>(*collider);
+        if (body == nullptr || collider->IsTrigger() || !collider->IsActiveAndEnabled()) continue;
+        const std::int64_t id = collider->GetInstanceID();
+        ForEachCandidate(BoundsOf(collider->m_Shape), [&](Collider& other) {
+            if (&other == collider || other.IsTrigger() || !other.IsActiveAndEnabled()) return;
+            const Rigidbody* otherBody = BodyOf<Rigidbody>(other);
+            if (otherBody == body) return;
+            if (otherBody != nullptr && !other.m_Static && other.GetInstanceID() < id) return;
+            if (GetIgnoreCollision(*collider, other) || !Overlaps(collider->m_Shape, other.m_Shape))
+                return;
+            if (m_Contacts.Add(id, other.GetInstanceID()))
+                m_Entered.push_back(MakeEntered(*collider, other));
+        });
+    }
+}
+
+void PhysicsWorld::FindContacts2D() {
+    m_Contacts2D.BeginStep();
+    m_Entered2D.clear();
+    if (m_Bodies2D.empty()) return;
+    for (std::size_t i = 0; i < m_Colliders2D.size(); ++i) {
+        CircleCollider2D& a = *m_Colliders2D[i];
+        const Rigidbody2D* bodyA = BodyOf<Rigidbody2D>(a);
+        for (std::size_t j = i + 1; j < m_Colliders2D.size(); ++j) {
+            CircleCollider2D& b = *m_Colliders2D[j];
+            const Rigidbody2D* bodyB = BodyOf<Rigidbody2D>(b);
+            if ((bodyA == nullptr && bodyB == nullptr) || bodyA == bodyB) continue;
+            const glm::vec2 between = b.WorldCenter() - a.WorldCenter();
+            const float reach = a.WorldRadius() + b.WorldRadius();
+            if (glm::dot(between, between) > reach * reach) continue;
+            if (m_Contacts2D.Add(a.GetInstanceID(), b.GetInstanceID()))
+                m_Entered2D.push_back(MakeEntered(a, b));
+        }
+    }
+}
+
+PhysicsWorld::Entered PhysicsWorld::MakeEntered(Component& a, Component& b) {
+    if (b.GetInstanceID() < a.GetInstanceID()) return MakeEntered(b, a);
+    return {a, b, a.GetInstanceID(), b.GetInstanceID()};
+}
+
+void PhysicsWorld::ReportEntered() {
+    ReportAll<ICollisionHandler, Collision, Collider, Rigidbody>(
+        m_Entered, [](ICollisionHandler& h, const Collision& c) { h.OnCollisionEnter(c); });
+    ReportAll<ICollisionHandler2D, Collision2D, CircleCollider2D, Rigidbody2D>(
+        m_Entered2D, [](ICollisionHandler2D& h, const Collision2D& c) { h.OnCollisionEnter2D(c); });
 }
 
 bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction triggers) const {

@@ -7,14 +7,21 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/runtime/physics/contact_pairs.h"
 #include "platform/runtime/physics/dynamic_aabb_tree.h"
 #include "platform/runtime/physics/layer_mask.h"
 #include "platform/runtime/physics/query_trigger_interaction.h"
 #include "platform/runtime/physics/raycast_hit.h"
+#include "platform/runtime/scene/component.h"
+#include "platform/runtime/scene/ref.h"
 
 namespace riposte::runtime {
 
+class CircleCollider2D;
 class Collider;
+class Rigidbody;
+class Rigidbody2D;
+class SceneObject;
 
 // The colliders of one World and the queries over them. Owned by the World; colliders enter it
 // when they are enabled and leave it when disabled or destroyed.
@@ -32,6 +39,17 @@ class Collider;
 //
 // Queries reuse buffers kept here, so in steady state they allocate nothing; one query must
 // not run inside another.
+//
+// Each fixed step moves the bodies, then finds the contacts: two colliders touch when their
+// shapes overlap (touching counts), at least one of them belongs to a Rigidbody (on its object
+// or an ancestor), neither is a trigger, they belong to different bodies and their pair is not
+// ignored. A contact that did not exist in the previous step is a collision enter: each side's
+// object (and its body's object, when that is another) has OnCollisionEnter called on its
+// active and enabled ICollisionHandler components, after every contact of the step is found,
+// ordered by their colliders' instance ids, lower first (and reported to the lower id's side
+// first).
+// The 2D colliders (CircleCollider2D with Rigidbody2D) follow the same rules with
+// OnCollisionEnter2D.
 class PhysicsWorld {
 public:
     // How far the boxes of dynamic colliders reach beyond their shape, so that small moves
@@ -82,12 +100,32 @@ public:
     bool QueriesHitTriggers() const { return m_QueriesHitTriggers; }
     void SetQueriesHitTriggers(bool hit) { m_QueriesHitTriggers = hit; }
 
-    // Runs once per fixed step, after FixedUpdate (called by World::Step): syncs the colliders
-    // as a query would.
+    // The acceleration of bodies that use gravity: (0, −9.81, 0) and (0, −9.81) by default.
+    static constexpr glm::vec3 DEFAULT_GRAVITY{0.0f, -9.81f, 0.0f};
+    const glm::vec3& Gravity() const { return m_Gravity; }
+    void SetGravity(const glm::vec3& gravity) { m_Gravity = gravity; }
+    const glm::vec2& Gravity2D() const { return m_Gravity2D; }
+    void SetGravity2D(const glm::vec2& gravity) { m_Gravity2D = gravity; }
+
+    // Runs once per fixed step, after FixedUpdate (called by World::Step): moves the bodies by
+    // one fixed step of their World's time, syncs the colliders as a query would, and reports
+    // the contacts that began (see the class comment).
     void FixedStep();
 
 private:
     friend class Collider;
+    friend class CircleCollider2D;
+    friend class Rigidbody;
+    friend class Rigidbody2D;
+    // A contact begun in this step, reported once every contact of the step is found: its two
+    // colliders (of one kind, the lower instance id first), which a handler may destroy
+    // meanwhile, and their ids, which order the reports.
+    struct Entered {
+        Ref<Component> a;
+        Ref<Component> b;
+        std::int64_t aId;
+        std::int64_t bId;
+    };
 
     // An overlap found by a query, with the key it is ordered by.
     struct OverlapFound {
@@ -103,6 +141,21 @@ private:
     static bool Nearer(const RayFound& a, const RayFound& b);
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    void AddBody(Rigidbody& body) { m_Bodies.push_back(&body); }
+    void RemoveBody(Rigidbody& body);
+    void AddBody2D(Rigidbody2D& body) { m_Bodies2D.push_back(&body); }
+    void RemoveBody2D(Rigidbody2D& body);
+    void AddCollider2D(CircleCollider2D& collider) { m_Colliders2D.push_back(&collider); }
+    void RemoveCollider2D(CircleCollider2D& collider);
+    // Moves the non-kinematic bodies by their velocities over one fixed step, after gravity.
+    void MoveBodies();
+    // Gathers the contacts that began into m_Entered and m_Entered2D.
+    void FindContacts();
+    void FindContacts2D();
+    // Calls the enter handlers of the gathered contacts whose colliders still live.
+    void ReportEntered();
+    // The contact of `a` and `b` with the lower instance id first.
+    static Entered MakeEntered(Component& a, Component& b);
     // Reads the collider's pose now and updates its shape and its box in the tree.
     void Refresh(Collider& collider);
     void UpdatePose(Collider& collider, const glm::mat4& localToWorld);
@@ -132,6 +185,16 @@ private:
     std::vector<OverlapFound> m_OverlapFound;
     std::vector<RayFound> m_RayFound;
     bool m_QueriesHitTriggers = true;
+
+    glm::vec3 m_Gravity = DEFAULT_GRAVITY;
+    glm::vec2 m_Gravity2D{DEFAULT_GRAVITY.x, DEFAULT_GRAVITY.y};
+    std::vector<Rigidbody*> m_Bodies;
+    std::vector<Rigidbody2D*> m_Bodies2D;
+    std::vector<CircleCollider2D*> m_Colliders2D;
+    ContactPairs m_Contacts;
+    ContactPairs m_Contacts2D;
+    std::vector<Entered> m_Entered;
+    std::vector<Entered> m_Entered2D;
 };
 
 }  // namespace riposte::runtime
