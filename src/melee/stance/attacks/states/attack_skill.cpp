@@ -58,6 +58,7 @@ void AttackSkill::WhenEnter(framework::StateMachine& machine) {
     m_Cancel = std::make_shared<CancelMeleeSequence>();
     m_PreviousPhase = static_cast<MeleePhase>(0);
     m_HitsBuffer.clear();
+    m_Strikers.clear();
     m_Args = GetAttacks().GetMeleeStance().Args();
     m_Duration = AttackDuration(0.0f, 0.0f, 0.0f);
     m_Speed = AttackSpeed(1.0f, 1.0f, 1.0f);
@@ -135,6 +136,7 @@ void AttackSkill::WhenUpdate(framework::StateMachine& machine) {
 
 void AttackSkill::WhenExit(framework::StateMachine& machine) {
     TAttackState::WhenExit(machine);
+    StopStrikers();
     framework::CharacterHost* character = Character();
     if (character == nullptr) return;
     character->SetAvailable();
@@ -150,10 +152,11 @@ void AttackSkill::WhenExit(framework::StateMachine& machine) {
 void AttackSkill::OnEnterPhaseStrike() {
     const std::shared_ptr<Skill>& skill = ComboSkill();
     skill->OnStrike(m_Args);
-    if (framework::CharacterHost* character = Character();
-        character != nullptr && skill->Animation() != nullptr) {
+    framework::CharacterHost* character = Character();
+    if (character != nullptr && skill->Animation() != nullptr) {
         character->GetGestures().SetSpeed(*skill->Animation(), m_Speed.Strike());
     }
+    if (character != nullptr) BeginStrikers(*character, *skill);
     m_EventStrike.Invoke();
 }
 
@@ -163,6 +166,7 @@ void AttackSkill::OnEnterPhaseRecovery() {
         character != nullptr && skill->Animation() != nullptr) {
         character->GetGestures().SetSpeed(*skill->Animation(), m_Speed.Recovery());
     }
+    StopStrikers();
     m_EventRecovery.Invoke();
 }
 

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "melee/sequence/cancel_melee_sequence.h"
+#include "melee/striker/striker.h"
 #include "melee/stance/attacks/states/t_attack_state.h"
 #include "melee/utilities/attack_records.h"
 #include "platform/framework/easing/easing.h"
 #include "platform/framework/locations/location_ref.h"
 #include "platform/framework/scripting/script_args.h"
 #include "platform/runtime/events/event.h"
+#include "platform/runtime/scene/ref.h"
 
 namespace riposte::melee {
 
@@ -19,8 +21,9 @@ namespace riposte::melee {
 // motion is switched at the sequence's marks or the character (and its target) is warped
 // through the warping window, and in a cancellable recovery buffered presses chain the next
 // combo item. Any exit stops the skill: finish instructions, animation blended out, sequence
-// cancelled. Strikers and strike resolution are not part of the run yet: the strike phase
-// plays its sound and raises its event only.
+// cancelled. The strike phase begins the run's strikers (those of the weapon's prop, or of the
+// attacker without one, that the skill's strike settings use); recovery and exit stop them.
+// Resolving what they touch is not part of the run yet.
 class AttackSkill final : public TAttackState {
 public:
     explicit AttackSkill(Attacks& attacks) : TAttackState(attacks) {}
@@ -39,6 +42,8 @@ public:
     // This run's cancel token (none before the first entry) and the objects it struck.
     const std::shared_ptr<CancelMeleeSequence>& Cancel() const { return m_Cancel; }
     const std::vector<int>& HitsBuffer() const { return m_HitsBuffer; }
+    // The strikers taking part in this run's strike, chosen when the strike phase begins.
+    const std::vector<runtime::Ref<Striker>>& Strikers() const { return m_Strikers; }
 
     // Raised when the anticipation, strike and recovery phases of a run begin.
     runtime::Event<>& EventAnticipation() { return m_EventAnticipation; }
@@ -62,6 +67,10 @@ private:
 
     void OnEnterPhaseStrike();
     void OnEnterPhaseRecovery();
+    // Chooses the run's strikers and begins them; nothing without a weapon.
+    void BeginStrikers(framework::CharacterHost& character, const Skill& skill);
+    // Stops every striker of the run that still exists.
+    void StopStrikers();
     void UpdateRootMotion(float x);
     void UpdateMotionWarp(float x);
     // Moves `character` from `start` towards `location` by `t`; nothing for none.
@@ -83,6 +92,9 @@ private:
     framework::LocationRef m_WarpLocationTarget;
     framework::ScriptArgs m_Args;
     std::vector<int> m_HitsBuffer;
+    std::vector<runtime::Ref<Striker>> m_Strikers;
+    // Reused by BeginStrikers so that a strike's start allocates nothing in steady state.
+    std::vector<Striker*> m_FoundStrikers;
     runtime::Event<> m_EventAnticipation;
     runtime::Event<> m_EventStrike;
     runtime::Event<> m_EventRecovery;
