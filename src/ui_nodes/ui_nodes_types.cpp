@@ -7,7 +7,6 @@
 #include "ui_nodes/instructions/ui/instruction_ui_canvas_group.h"
 #include "ui_nodes/instructions/ui/instruction_ui_change_image_fill_amount.h"
 #include "ui_nodes/instructions/ui/instruction_ui_change_slider_over_time.h"
-#include "ui_nodes/values/scene_object_getters.h"
 
 namespace riposte::ui_nodes {
 
@@ -23,10 +22,6 @@ void RegisterUiNodesTypes(runtime::TypeRegistry& types) {
         "ConditionCheckkSliderValue");
     types.Register<EventCollisionEnterTag, framework::ScriptEvent>("EventCollisionEnterTag");
     types.Register<EventOnHotspotOnChange, framework::ScriptEvent>("EventOnHotspotOnChange");
-
-    using SceneObjectKind = framework::ValueGetterKind<runtime::Ref<runtime::SceneObject>>;
-    types.Register<GetSceneObjectInstance, SceneObjectKind>("GetSceneObjectInstance");
-    types.Register<GetSceneObjectSelf, SceneObjectKind>("GetSceneObjectSelf");
 }
 
 }  // namespace riposte::ui_nodes

@@ -8,9 +8,9 @@ namespace riposte::ui_nodes {
 // instructions "InstructionUICanvasGroup", "InstructionUIChangeSliderOverTime",
 // "InstructionSliderMaxValue" and "InstructionUIChangeImageFillAmount"; the condition
 // "ConditionCheckkSliderValue"; the events "EventCollisionEnterTag" and
-// "EventOnHotspotOnChange"; and the scene-object getter kinds "GetSceneObjectInstance" and
-// "GetSceneObjectSelf". Call once per registry, after framework::RegisterFrameworkTypes (a
-// second call is an ArgumentError, as every duplicate registration).
+// "EventOnHotspotOnChange" (their scene-object getter kinds are the framework's). Call once per
+// registry, after framework::RegisterFrameworkTypes (a second call is an ArgumentError, as
+// every duplicate registration).
 void RegisterUiNodesTypes(runtime::TypeRegistry& types);
 
 }  // namespace riposte::ui_nodes

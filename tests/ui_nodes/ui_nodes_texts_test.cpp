@@ -95,15 +95,15 @@ protected:
 TEST_F(UiNodeRunTimeTitlesTest, TitlesNameTheirGetters) {
     InstructionUICanvasGroup group;
     EXPECT_EQ(group.GetTitle(), "(none) Properties");
-    group.SetCanvasGroup(GetSceneObjectInstance::Create(&panel));
+    group.SetCanvasGroup(framework::GetSceneObjectInstance::Create(&panel));
     EXPECT_EQ(group.GetTitle(), "Panel Properties");
 
     InstructionUIChangeSliderOverTime slider;
-    slider.SetSlider(GetSceneObjectSelf::Create());
+    slider.SetSlider(framework::GetSceneObjectSelf::Create());
     EXPECT_EQ(slider.GetTitle(), "Slider Self to 0.75");
 
     InstructionUIChangeImageFillAmount fill;
-    fill.SetImage(GetSceneObjectInstance::Create(&panel));
+    fill.SetImage(framework::GetSceneObjectInstance::Create(&panel));
     fill.SetValue(framework::GetNumberConstant::Create(0.3));
     EXPECT_EQ(fill.GetTitle(), "Change Panel Fill Amount to 0.3");
 

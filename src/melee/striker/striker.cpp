@@ -7,7 +7,7 @@
 namespace riposte::melee {
 
 Striker::Striker()
-    : m_Section(std::make_unique<GetSceneObjectSelf>()),
+    : m_Section(std::make_unique<framework::GetSceneObjectSelf>()),
       m_Shape(std::make_unique<StrikerSphere>()) {}
 
 void Striker::SetShape(std::unique_ptr<TStrikerShape> shape) {
@@ -16,8 +16,8 @@ void Striker::SetShape(std::unique_ptr<TStrikerShape> shape) {
 }
 
 void Striker::Reset() {
-    m_Section = framework::ValueGetter<SceneObjectRef>(
-        std::make_unique<GetSceneObjectInstance>(GetSceneObject()));
+    m_Section = framework::ValueGetter<runtime::Ref<runtime::SceneObject>>(
+        std::make_unique<framework::GetSceneObjectInstance>(GetSceneObject()));
 }
 
 void Striker::OnBegin(framework::CharacterHost& character, const TrailOverrides* skillTrail) {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "melee/striker/io/strike_output.h"
-#include "melee/striker/section_getters.h"
 #include "melee/striker/striker_shape.h"
 #include "melee/trails/trail.h"
 #include "melee/trails/trail_overrides.h"
 #include "platform/framework/characters/character_host.h"
 #include "platform/framework/scripting/script_args.h"
+#include "platform/framework/values/scene_object_getters.h"
 #include "platform/framework/values/value_getter.h"
 #include "platform/runtime/physics/layer_mask.h"
 #include "platform/runtime/rendering/debug_draw.h"
@@ -46,8 +46,10 @@ public:
     runtime::LayerMask GetLayerMask() const { return m_LayerMask; }
     void SetLayerMask(runtime::LayerMask mask) { m_LayerMask = mask; }
     // The getter of the scene object whose transform carries the shape.
-    const framework::ValueGetter<SceneObjectRef>& GetSection() const { return m_Section; }
-    void SetSection(framework::ValueGetter<SceneObjectRef> section) {
+    const framework::ValueGetter<runtime::Ref<runtime::SceneObject>>& GetSection() const {
+        return m_Section;
+    }
+    void SetSection(framework::ValueGetter<runtime::Ref<runtime::SceneObject>> section) {
         m_Section = std::move(section);
     }
     // The detection shape; setting none is an ArgumentError.
@@ -93,7 +95,7 @@ private:
 
     std::string m_ID = "striker-id";
     runtime::LayerMask m_LayerMask = runtime::LayerMask::Everything();
-    framework::ValueGetter<SceneObjectRef> m_Section;
+    framework::ValueGetter<runtime::Ref<runtime::SceneObject>> m_Section;
     std::unique_ptr<TStrikerShape> m_Shape;
     Trail m_Trail{*this};
     framework::ScriptArgs m_Args;

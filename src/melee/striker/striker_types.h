@@ -5,8 +5,8 @@
 namespace riposte::melee {
 
 // Registers the striker's polymorphic classes by class name: the shapes "StrikerSphere" and
-// "StrikerCapsule" (for TStrikerShape) and the section kinds "GetSceneObjectSelf" and
-// "GetSceneObjectInstance". Call once per registry, beside RegisterMeleeTypes.
+// "StrikerCapsule" (for TStrikerShape); the section getter kinds are the framework's. Called by
+// RegisterMeleeTypes.
 void RegisterStrikerTypes(runtime::TypeRegistry& types);
 
 }  // namespace riposte::melee

@@ -7,6 +7,7 @@
 #include "platform/framework/timeline/clip_instruction.h"
 #include "platform/framework/timeline/track_instructions.h"
 #include "platform/framework/values/constant_getters.h"
+#include "platform/framework/values/scene_object_getters.h"
 
 namespace riposte::framework {
 
@@ -14,6 +15,10 @@ void RegisterFrameworkTypes(runtime::TypeRegistry& types) {
     types.Register<GetNumberConstant, ValueGetterKind<double>>("GetNumberConstant");
     types.Register<GetTextConstant, ValueGetterKind<std::string>>("GetTextConstant");
     types.Register<GetBoolConstant, ValueGetterKind<bool>>("GetBoolConstant");
+    types.Register<GetSceneObjectInstance, ValueGetterKind<runtime::Ref<runtime::SceneObject>>>(
+        "GetSceneObjectInstance");
+    types.Register<GetSceneObjectSelf, ValueGetterKind<runtime::Ref<runtime::SceneObject>>>(
+        "GetSceneObjectSelf");
     types.Register<GetColorConstant, ValueGetterKind<runtime::Color>>("GetColorConstant");
     types.Register<BoneMask, runtime::Asset>("BoneMask");
     types.Register<ReactionAsset, runtime::Asset>("ReactionAsset");

@@ -10,6 +10,7 @@
 #include "melee/striker/striker_fixture.h"
 #include "melee/striker/striker_shapes.h"
 #include "melee/striker/striker_types.h"
+#include "platform/framework/framework_types.h"
 #include "platform/runtime/core/errors.h"
 #include "platform/runtime/physics/box_collider.h"
 #include "platform/runtime/rendering/recording_debug_draw.h"
@@ -41,7 +42,8 @@ struct SampleCase {
     std::vector<float> xs;
 };
 
-class StrikerSampleTest : public StrikerFixture, public ::testing::WithParamInterface<SampleCase> {};
+class StrikerSampleTest : public StrikerFixture,
+                          public ::testing::WithParamInterface<SampleCase> {};
 
 TEST_P(StrikerSampleTest, SweepsEvenSamplesFromThePreviousPose) {
     m_Striker.OnBegin(m_Character, nullptr);
@@ -82,8 +84,10 @@ TEST_F(StrikerSweepTest, ReportsEachObjectOnceAtItsFirstTouch) {
 
 TEST_F(StrikerSweepTest, ReportsChildObjectsSeparatelyAndIgnoresTriggers) {
     runtime::SceneObject& enemy = m_World.CreateObject("enemy");
-    runtime::SphereCollider& arm = AddTarget("arm", {0.0f, 0.0f, 0.5f}, 0.2f, &enemy.GetTransform());
-    runtime::SphereCollider& leg = AddTarget("leg", {0.0f, 0.0f, -0.5f}, 0.2f, &enemy.GetTransform());
+    runtime::SphereCollider& arm =
+        AddTarget("arm", {0.0f, 0.0f, 0.5f}, 0.2f, &enemy.GetTransform());
+    runtime::SphereCollider& leg =
+        AddTarget("leg", {0.0f, 0.0f, -0.5f}, 0.2f, &enemy.GetTransform());
     AddTarget("zone", {0.0f, 0.0f, 0.0f}, 2.0f).SetIsTrigger(true);
     m_Striker.OnBegin(m_Character, nullptr);
 
@@ -189,16 +193,19 @@ TEST_F(StrikerSweepTest, ResetFixesTheSectionToTheOwnObject) {
 }
 
 // A section kind that yields the args' target.
-class GetTargetSection final : public framework::ValueGetterKind<SceneObjectRef> {
+class GetTargetSection final
+    : public framework::ValueGetterKind<runtime::Ref<runtime::SceneObject>> {
 public:
-    SceneObjectRef Get(const framework::ScriptArgs& args) const override { return args.Target(); }
+    runtime::Ref<runtime::SceneObject> Get(const framework::ScriptArgs& args) const override {
+        return args.Target();
+    }
 };
 
 TEST_F(StrikerSweepTest, SectionsReadTheNearestCharacterAsTarget) {
     m_Object.GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
     m_Blade.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
-    m_Striker.SetSection(
-        framework::ValueGetter<SceneObjectRef>(std::make_unique<GetTargetSection>()));
+    m_Striker.SetSection(framework::ValueGetter<runtime::Ref<runtime::SceneObject>>(
+        std::make_unique<GetTargetSection>()));
     m_Striker.OnBegin(m_Character, nullptr);
     EXPECT_EQ(m_Striker.GetShape().CurrentPosition(), glm::vec3(5.0f, 0.0f, 0.0f));
 }
@@ -206,9 +213,9 @@ TEST_F(StrikerSweepTest, SectionsReadTheNearestCharacterAsTarget) {
 TEST_F(StrikerSweepTest, SectionKindsReadSelfOrAFixedObject) {
     runtime::SceneObject& bone = m_World.CreateObject("bone");
     const framework::ScriptArgs args(m_Blade, m_Object);
-    EXPECT_EQ(GetSceneObjectSelf().Get(args).Get(), &m_Blade);
-    EXPECT_EQ(GetSceneObjectInstance(bone).Get(args).Get(), &bone);
-    EXPECT_EQ(GetSceneObjectInstance().Get(args).Get(), nullptr);
+    EXPECT_EQ(framework::GetSceneObjectSelf().Get(args).Get(), &m_Blade);
+    EXPECT_EQ(framework::GetSceneObjectInstance(bone).Get(args).Get(), &bone);
+    EXPECT_EQ(framework::GetSceneObjectInstance().Get(args).Get(), nullptr);
 }
 
 TEST_F(StrikerSweepTest, IdIsTheHashOfTheIdentifier) {
@@ -271,6 +278,7 @@ struct ShapeHolder {
 
 TEST_F(StrikerSweepTest, ShapesAreWrittenAndReadByClassName) {
     runtime::TypeRegistry types;
+    framework::RegisterFrameworkTypes(types);
     RegisterStrikerTypes(types);
     const runtime::SerializationContext context{&types, nullptr};
     auto capsule = std::make_unique<StrikerCapsule>();

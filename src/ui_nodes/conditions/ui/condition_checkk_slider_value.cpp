@@ -20,7 +20,7 @@ bool Approximately(float a, float b) {
 }  // namespace
 
 ConditionCheckkSliderValue::ConditionCheckkSliderValue()
-    : m_Slider(GetSceneObjectInstance::Create(nullptr)),
+    : m_Slider(framework::GetSceneObjectInstance::Create(nullptr)),
       m_Value(framework::GetNumberConstant::Create(0.5)) {}
 
 bool ConditionCheckkSliderValue::Check(const framework::ScriptArgs& args) const {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/framework/scripting/script_condition.h"
+#include "platform/framework/values/scene_object_getters.h"
 #include "platform/framework/values/value_getter.h"
-#include "ui_nodes/values/scene_object_getters.h"
 
 namespace riposte::ui_nodes {
 
@@ -31,12 +31,12 @@ public:
     void Fields(runtime::FieldVisitor& visitor) override;
 
     // Authoring.
-    void SetSlider(SceneObjectGetter slider) { m_Slider = std::move(slider); }
+    void SetSlider(framework::SceneObjectGetter slider) { m_Slider = std::move(slider); }
     void SetComparison(ComparisonType comparison) { m_Comparison = comparison; }
     void SetValue(framework::ValueGetter<double> value) { m_Value = std::move(value); }
 
 private:
-    SceneObjectGetter m_Slider;
+    framework::SceneObjectGetter m_Slider;
     ComparisonType m_Comparison = ComparisonType::EqualTo;
     framework::ValueGetter<double> m_Value;
 };

@@ -2,7 +2,8 @@
 
 namespace riposte::ui_nodes {
 
-EventOnHotspotOnChange::EventOnHotspotOnChange() : m_Hotspot(GetSceneObjectSelf::Create()) {}
+EventOnHotspotOnChange::EventOnHotspotOnChange()
+    : m_Hotspot(framework::GetSceneObjectSelf::Create()) {}
 
 void EventOnHotspotOnChange::OnEnable(framework::Trigger& trigger) {
     ScriptEvent::OnEnable(trigger);

@@ -5,8 +5,8 @@
 #include "platform/framework/hotspots/hotspot.h"
 #include "platform/framework/triggers/script_event.h"
 #include "platform/framework/triggers/trigger.h"
+#include "platform/framework/values/scene_object_getters.h"
 #include "platform/runtime/scene/ref.h"
-#include "ui_nodes/values/scene_object_getters.h"
 
 namespace riposte::ui_nodes {
 
@@ -35,12 +35,12 @@ public:
     void Fields(runtime::FieldVisitor& visitor) override { visitor.Visit("m_Hotspot", m_Hotspot); }
 
     // Authoring.
-    void SetHotspot(SceneObjectGetter hotspot) { m_Hotspot = std::move(hotspot); }
+    void SetHotspot(framework::SceneObjectGetter hotspot) { m_Hotspot = std::move(hotspot); }
 
 private:
     void Unsubscribe(framework::Hotspot& hotspot);
 
-    SceneObjectGetter m_Hotspot;
+    framework::SceneObjectGetter m_Hotspot;
     runtime::Ref<framework::Hotspot> m_Cache;
     runtime::Ref<framework::Trigger> m_Trigger;
 };

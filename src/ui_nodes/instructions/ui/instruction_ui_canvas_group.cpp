@@ -13,7 +13,7 @@ using framework::NumberChange;
 using framework::OptionalValue;
 
 InstructionUICanvasGroup::InstructionUICanvasGroup()
-    : m_CanvasGroup(GetSceneObjectInstance::Create(nullptr)),
+    : m_CanvasGroup(framework::GetSceneObjectInstance::Create(nullptr)),
       m_BlockRaycasts(false, GetBoolConstant::Create(true)),
       m_Interactable(false, GetBoolConstant::Create(true)) {}
 

@@ -6,9 +6,9 @@
 #include "platform/framework/scripting/script_instruction.h"
 #include "platform/framework/values/number_change.h"
 #include "platform/framework/values/optional_value.h"
+#include "platform/framework/values/scene_object_getters.h"
 #include "platform/framework/values/transition_settings.h"
 #include "platform/framework/values/value_getter.h"
-#include "ui_nodes/values/scene_object_getters.h"
 
 namespace riposte::ui_nodes {
 
@@ -35,7 +35,9 @@ public:
     void Fields(runtime::FieldVisitor& visitor) override;
 
     // Authoring.
-    void SetCanvasGroup(SceneObjectGetter canvasGroup) { m_CanvasGroup = std::move(canvasGroup); }
+    void SetCanvasGroup(framework::SceneObjectGetter canvasGroup) {
+        m_CanvasGroup = std::move(canvasGroup);
+    }
     void SetAlpha(framework::OptionalValue<framework::NumberChange> alpha) {
         m_Alpha = std::move(alpha);
     }
@@ -48,7 +50,7 @@ public:
     }
 
 private:
-    SceneObjectGetter m_CanvasGroup;
+    framework::SceneObjectGetter m_CanvasGroup;
     framework::OptionalValue<framework::NumberChange> m_Alpha;
     framework::TransitionSettings m_Transition;
     framework::OptionalValue<framework::ValueGetter<bool>> m_BlockRaycasts;

@@ -7,7 +7,7 @@
 namespace riposte::ui_nodes {
 
 InstructionUIChangeImageFillAmount::InstructionUIChangeImageFillAmount()
-    : m_Image(GetSceneObjectInstance::Create(nullptr)),
+    : m_Image(framework::GetSceneObjectInstance::Create(nullptr)),
       m_Value(framework::GetNumberConstant::Create(0.0)) {}
 
 runtime::Task<> InstructionUIChangeImageFillAmount::Run(framework::ScriptArgs args) const {

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "platform/framework/scripting/script_instruction.h"
+#include "platform/framework/values/scene_object_getters.h"
 #include "platform/framework/values/transition_settings.h"
 #include "platform/framework/values/value_getter.h"
-#include "ui_nodes/values/scene_object_getters.h"
 
 namespace riposte::ui_nodes {
 
@@ -32,12 +32,12 @@ public:
     void Fields(runtime::FieldVisitor& visitor) override;
 
     // Authoring.
-    void SetImage(SceneObjectGetter image) { m_Image = std::move(image); }
+    void SetImage(framework::SceneObjectGetter image) { m_Image = std::move(image); }
     void SetValue(framework::ValueGetter<double> value) { m_Value = std::move(value); }
     void SetTransition(framework::TransitionSettings transition) { m_Transition = transition; }
 
 private:
-    SceneObjectGetter m_Image;
+    framework::SceneObjectGetter m_Image;
     framework::ValueGetter<double> m_Value;
     framework::TransitionSettings m_Transition;
 };

@@ -7,7 +7,7 @@
 namespace riposte::ui_nodes {
 
 InstructionUIChangeSliderOverTime::InstructionUIChangeSliderOverTime()
-    : m_Slider(GetSceneObjectInstance::Create(nullptr)),
+    : m_Slider(framework::GetSceneObjectInstance::Create(nullptr)),
       m_TargetValue(framework::GetNumberConstant::Create(0.75)) {}
 
 runtime::Task<> InstructionUIChangeSliderOverTime::Run(framework::ScriptArgs args) const {

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "platform/framework/scripting/script_instruction.h"
+#include "platform/framework/values/scene_object_getters.h"
 #include "platform/framework/values/transition_settings.h"
 #include "platform/framework/values/value_getter.h"
-#include "ui_nodes/values/scene_object_getters.h"
 
 namespace riposte::ui_nodes {
 
@@ -32,12 +32,12 @@ public:
     void Fields(runtime::FieldVisitor& visitor) override;
 
     // Authoring.
-    void SetSlider(SceneObjectGetter slider) { m_Slider = std::move(slider); }
+    void SetSlider(framework::SceneObjectGetter slider) { m_Slider = std::move(slider); }
     void SetTargetValue(framework::ValueGetter<double> value) { m_TargetValue = std::move(value); }
     void SetTransition(framework::TransitionSettings transition) { m_Transition = transition; }
 
 private:
-    SceneObjectGetter m_Slider;
+    framework::SceneObjectGetter m_Slider;
     framework::ValueGetter<double> m_TargetValue;
     framework::TransitionSettings m_Transition;
 };

@@ -26,7 +26,7 @@ protected:
 TEST_P(ConditionCheckkSliderValueTest, ComparesTheSliderValueWithTheNumber) {
     const CheckCase& c = GetParam();
     slider.SetValue(c.value);
-    condition.SetSlider(GetSceneObjectInstance::Create(&slider.GetSceneObject()));
+    condition.SetSlider(framework::GetSceneObjectInstance::Create(&slider.GetSceneObject()));
     condition.SetComparison(c.comparison);
     condition.SetValue(framework::GetNumberConstant::Create(c.target));
     EXPECT_EQ(condition.Check(args), c.expected);
@@ -44,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Comparisons, ConditionCheckkSliderValueTest,
                                                      false}));
 
 TEST_F(ConditionCheckkSliderValueTest, NoSliderIsFalse) {
-    condition.SetSlider(GetSceneObjectInstance::Create(&runner));
+    condition.SetSlider(framework::GetSceneObjectInstance::Create(&runner));
     EXPECT_FALSE(condition.Check(args));
-    condition.SetSlider(GetSceneObjectInstance::Create(nullptr));
+    condition.SetSlider(framework::GetSceneObjectInstance::Create(nullptr));
     EXPECT_FALSE(condition.Check(args));
 }
 

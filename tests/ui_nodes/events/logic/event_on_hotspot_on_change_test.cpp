@@ -59,7 +59,7 @@ TEST_F(EventOnHotspotOnChangeTest, TwoEnablesLeaveOneSubscriptionAndBothChangesF
 
 TEST_F(EventOnHotspotOnChangeTest, AHotspotElsewhereCanBeChosenAndNoneIsIgnored) {
     auto event = std::make_unique<EventOnHotspotOnChange>();
-    event->SetHotspot(GetSceneObjectInstance::Create(&spot));
+    event->SetHotspot(framework::GetSceneObjectInstance::Create(&spot));
     runtime::SceneObject& door = world.CreateObject("Door");
     AddTrigger(door, std::move(event));
     runtime::SceneObject& lamp = world.CreateObject("Lamp");

@@ -19,7 +19,8 @@ using runtime::CanvasGroup;
 class InstructionUICanvasGroupTest : public test::UiNodesTest {
 protected:
     InstructionUICanvasGroupTest() {
-        instruction.SetCanvasGroup(GetSceneObjectInstance::Create(&group.GetSceneObject()));
+        instruction.SetCanvasGroup(
+            framework::GetSceneObjectInstance::Create(&group.GetSceneObject()));
         instruction.SetBlockRaycasts({true, GetBoolConstant::Create(false)});
         instruction.SetInteractable({true, GetBoolConstant::Create(false)});
     }
@@ -83,9 +84,9 @@ TEST_F(InstructionUICanvasGroupTest, ChangesApplyToTheCurrentAlphaAndClampThePro
 }
 
 TEST_F(InstructionUICanvasGroupTest, AnObjectWithoutAGroupIsLeftAlone) {
-    instruction.SetCanvasGroup(GetSceneObjectInstance::Create(&runner));
+    instruction.SetCanvasGroup(framework::GetSceneObjectInstance::Create(&runner));
     EXPECT_TRUE(instruction.Run(args).IsCompleted());
-    instruction.SetCanvasGroup(GetSceneObjectInstance::Create(nullptr));
+    instruction.SetCanvasGroup(framework::GetSceneObjectInstance::Create(nullptr));
     EXPECT_TRUE(instruction.Run(args).IsCompleted());
     EXPECT_TRUE(FlagsOn());
 }

@@ -22,7 +22,7 @@ const TransitionSettings ONE_SECOND(1.0f, Easing::Type::Linear, runtime::TimeMod
 class InstructionUIImageFillTest : public test::UiNodesTest {
 protected:
     InstructionUIImageFillTest() {
-        instruction.SetImage(GetSceneObjectInstance::Create(&image.GetSceneObject()));
+        instruction.SetImage(framework::GetSceneObjectInstance::Create(&image.GetSceneObject()));
         instruction.SetValue(GetNumberConstant::Create(0.2));
         instruction.SetTransition(ONE_SECOND);
     }
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(InstructionUISliderTest, ChangeOverTimeMovesTheValueToTheTarget) {
     InstructionUIChangeSliderOverTime instruction;  // target 0.75 by default
-    instruction.SetSlider(GetSceneObjectInstance::Create(&slider.GetSceneObject()));
+    instruction.SetSlider(framework::GetSceneObjectInstance::Create(&slider.GetSceneObject()));
     instruction.SetTransition(ONE_SECOND);
     slider.SetValue(0.25f);
     const runtime::Task<> run = instruction.Run(args);
@@ -70,7 +70,7 @@ TEST_F(InstructionUISliderTest, ChangeOverTimeMovesTheValueToTheTarget) {
 
 TEST_F(InstructionUISliderTest, ChangeOverTimeDoesNotClampAnOvershootingCurve) {
     InstructionUIChangeSliderOverTime instruction;
-    instruction.SetSlider(GetSceneObjectInstance::Create(&slider.GetSceneObject()));
+    instruction.SetSlider(framework::GetSceneObjectInstance::Create(&slider.GetSceneObject()));
     instruction.SetTargetValue(GetNumberConstant::Create(1.0));
     instruction.SetTransition(
         TransitionSettings(1.0f, Easing::Type::BackOut, runtime::TimeMode::Game, false));

@@ -6,15 +6,14 @@
 #include "platform/runtime/scene/ref.h"
 #include "platform/runtime/scene/scene_object.h"
 
-namespace riposte::ui_nodes {
+namespace riposte::framework {
 
 // A designer-set source of one scene object: reads none once the object is destroyed.
-using SceneObjectGetter = framework::ValueGetter<runtime::Ref<runtime::SceneObject>>;
+using SceneObjectGetter = ValueGetter<runtime::Ref<runtime::SceneObject>>;
 
 // The getter kind of one chosen scene object (a scene reference, set when the scene is built;
 // it has no serialized fields).
-class GetSceneObjectInstance final
-    : public framework::ValueGetterKind<runtime::Ref<runtime::SceneObject>> {
+class GetSceneObjectInstance final : public ValueGetterKind<runtime::Ref<runtime::SceneObject>> {
 public:
     GetSceneObjectInstance() = default;
     explicit GetSceneObjectInstance(runtime::Ref<runtime::SceneObject> object) : m_Object(object) {}
@@ -23,7 +22,7 @@ public:
     static SceneObjectGetter Create(runtime::SceneObject* object);
 
     // The chosen object, whatever the args.
-    runtime::Ref<runtime::SceneObject> Get(const framework::ScriptArgs& args) const override;
+    runtime::Ref<runtime::SceneObject> Get(const ScriptArgs& args) const override;
     // The object's name; "(none)" without a live object.
     std::string ToString() const override;
 
@@ -32,15 +31,14 @@ private:
 };
 
 // The getter kind of the args' self: the object that runs the node.
-class GetSceneObjectSelf final
-    : public framework::ValueGetterKind<runtime::Ref<runtime::SceneObject>> {
+class GetSceneObjectSelf final : public ValueGetterKind<runtime::Ref<runtime::SceneObject>> {
 public:
     // A ready getter of self.
     static SceneObjectGetter Create();
 
-    runtime::Ref<runtime::SceneObject> Get(const framework::ScriptArgs& args) const override;
+    runtime::Ref<runtime::SceneObject> Get(const ScriptArgs& args) const override;
     // "Self".
     std::string ToString() const override { return "Self"; }
 };
 
-}  // namespace riposte::ui_nodes
+}  // namespace riposte::framework

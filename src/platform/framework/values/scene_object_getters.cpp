@@ -1,15 +1,14 @@
-#include "ui_nodes/values/scene_object_getters.h"
+#include "platform/framework/values/scene_object_getters.h"
 
 #include <memory>
 
-namespace riposte::ui_nodes {
+namespace riposte::framework {
 
 SceneObjectGetter GetSceneObjectInstance::Create(runtime::SceneObject* object) {
     return SceneObjectGetter(std::make_unique<GetSceneObjectInstance>(object));
 }
 
-runtime::Ref<runtime::SceneObject> GetSceneObjectInstance::Get(
-    const framework::ScriptArgs& /*args*/) const {
+runtime::Ref<runtime::SceneObject> GetSceneObjectInstance::Get(const ScriptArgs& /*args*/) const {
     return m_Object;
 }
 
@@ -22,9 +21,8 @@ SceneObjectGetter GetSceneObjectSelf::Create() {
     return SceneObjectGetter(std::make_unique<GetSceneObjectSelf>());
 }
 
-runtime::Ref<runtime::SceneObject> GetSceneObjectSelf::Get(
-    const framework::ScriptArgs& args) const {
+runtime::Ref<runtime::SceneObject> GetSceneObjectSelf::Get(const ScriptArgs& args) const {
     return args.Self();
 }
 
-}  // namespace riposte::ui_nodes
+}  // namespace riposte::framework
