@@ -99,4 +99,40 @@ private:
     std::optional<runtime::InputAction> m_InputAction;
 };
 
+// A touch source of one screen region whose selection is
+// `Selection::Select(world, touchscreen, REGION)`.
+// Without a touchscreen a read returns the backing action's value instead. The right-half
+// sources select through GetRightHalfTouchInput, the others through GetLeftHalfTouchInput.
+template <TouchRegion REGION, class Selection>
+class RegionTouchSource : public TouchrigInputSource {
+public:
+    // The selection's vector, or the action's value without a touchscreen.
+    glm::vec2 Read(runtime::World& world) override {
+        const runtime::Touchscreen* touchscreen = TouchscreenWithSlots(world);
+        if (touchscreen == nullptr) return ReadInputAction(world);
+        if constexpr (REGION == TouchRegion::RightHalf) {
+            return GetRightHalfTouchInput(world, *touchscreen);
+        } else {
+            return GetLeftHalfTouchInput(world, *touchscreen);
+        }
+    }
+
+protected:
+    explicit RegionTouchSource(std::string_view actionName) : TouchrigInputSource(actionName) {}
+
+private:
+    // The selection of the full-touch, half-left and safe sources.
+    glm::vec2 GetLeftHalfTouchInput(runtime::World& world,
+                                    const runtime::Touchscreen& touchscreen) const
+        requires(REGION != TouchRegion::RightHalf) {
+        return Selection::Select(world, touchscreen, REGION);
+    }
+    // The selection of the half-right sources.
+    glm::vec2 GetRightHalfTouchInput(runtime::World& world,
+                                     const runtime::Touchscreen& touchscreen) const
+        requires(REGION == TouchRegion::RightHalf) {
+        return Selection::Select(world, touchscreen, REGION);
+    }
+};
+
 }  // namespace riposte::touch

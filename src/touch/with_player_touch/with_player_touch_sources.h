@@ -15,35 +15,21 @@ namespace riposte::touch {
 // finger lies outside the region.
 glm::vec2 DragTouchWithPlayer(runtime::World& world, TouchRegion region);
 
+// Selects with DragTouchWithPlayer.
+struct WithPlayerSelection {
+    static glm::vec2 Select(runtime::World& world, const runtime::Touchscreen& /*touchscreen*/,
+                            TouchRegion region) {
+        return DragTouchWithPlayer(world, region);
+    }
+};
+
 // The with-player touch sources: see DragTouchWithPlayer. None negates an axis. Without a
 // touchscreen a read returns the backing action's value instead.
 template <TouchRegion REGION>
-class WithPlayerTouchSource : public TouchrigInputSource {
-public:
-    // The selection routine's vector, or the action's value without a touchscreen.
-    glm::vec2 Read(runtime::World& world) override {
-        if (TouchscreenWithSlots(world) == nullptr) return ReadInputAction(world);
-        if constexpr (REGION == TouchRegion::RightHalf) {
-            return GetRightHalfTouchInput(world);
-        } else {
-            return GetLeftHalfTouchInput(world);
-        }
-    }
-
+class WithPlayerTouchSource : public RegionTouchSource<REGION, WithPlayerSelection> {
 protected:
-    explicit WithPlayerTouchSource(std::string_view actionName) : TouchrigInputSource(actionName) {}
-
-private:
-    // The selection of the full-touch, half-left and safe sources.
-    glm::vec2 GetLeftHalfTouchInput(runtime::World& world) const
-        requires(REGION != TouchRegion::RightHalf) {
-        return DragTouchWithPlayer(world, REGION);
-    }
-    // The selection of the half-right source.
-    glm::vec2 GetRightHalfTouchInput(runtime::World& world) const
-        requires(REGION == TouchRegion::RightHalf) {
-        return DragTouchWithPlayer(world, REGION);
-    }
+    explicit WithPlayerTouchSource(std::string_view actionName)
+        : RegionTouchSource<REGION, WithPlayerSelection>(actionName) {}
 };
 
 // "Full Touch For Mobile (With Player)".

@@ -9,42 +9,24 @@
 
 namespace riposte::touch {
 
+// Selects the first touch in the region, with AXES negated.
+template <NegatedAxes AXES>
+struct PlainSelection {
+    static glm::vec2 Select(runtime::World& world, const runtime::Touchscreen& touchscreen,
+                            TouchRegion region) {
+        return FirstTouchInRegion(touchscreen, region, AXES, HalfScreen(world.GetScreen()));
+    }
+};
+
 // The plain touch sources: each read returns the movement this frame, in pixels, of the first
 // touch slot (in index order, in progress or not) whose position lies in the source's region,
 // with the source's axes negated; zero when no slot does. Without a touchscreen a read returns
 // the backing action's value instead.
 template <TouchRegion REGION, NegatedAxes AXES>
-class PlainTouchSource : public TouchrigInputSource {
-public:
-    // The selection routine's vector, or the action's value without a touchscreen.
-    glm::vec2 Read(runtime::World& world) override {
-        if (TouchscreenWithSlots(world) == nullptr) return ReadInputAction(world);
-        if constexpr (REGION == TouchRegion::RightHalf) {
-            return GetRightHalfTouchInput(world);
-        } else {
-            return GetLeftHalfTouchInput(world);
-        }
-    }
-
+class PlainTouchSource : public RegionTouchSource<REGION, PlainSelection<AXES>> {
 protected:
-    explicit PlainTouchSource(std::string_view actionName) : TouchrigInputSource(actionName) {}
-
-private:
-    // The selection of the full-touch, half-left and safe sources.
-    glm::vec2 GetLeftHalfTouchInput(runtime::World& world) const
-        requires(REGION != TouchRegion::RightHalf) {
-        return Select(world);
-    }
-    // The selection of the half-right sources.
-    glm::vec2 GetRightHalfTouchInput(runtime::World& world) const
-        requires(REGION == TouchRegion::RightHalf) {
-        return Select(world);
-    }
-    static glm::vec2 Select(runtime::World& world) {
-        const runtime::Touchscreen* touchscreen = TouchscreenWithSlots(world);
-        if (touchscreen == nullptr) return glm::vec2(0.0f);
-        return FirstTouchInRegion(*touchscreen, REGION, AXES, HalfScreen(world.GetScreen()));
-    }
+    explicit PlainTouchSource(std::string_view actionName)
+        : RegionTouchSource<REGION, PlainSelection<AXES>>(actionName) {}
 };
 
 // "Full Touch For Mobile": slot 0 (every position counts), no axis negated.
