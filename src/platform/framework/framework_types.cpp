@@ -6,6 +6,7 @@
 #include "platform/framework/timeline/clip_instruction.h"
 #include "platform/framework/timeline/track_instructions.h"
 #include "platform/framework/values/constant_getters.h"
+#include "platform/framework/values/scene_object_getters.h"
 
 namespace riposte::framework {
 
@@ -13,6 +14,8 @@ void RegisterFrameworkTypes(runtime::TypeRegistry& types) {
     types.Register<GetNumberConstant, ValueGetterKind<double>>("GetNumberConstant");
     types.Register<GetTextConstant, ValueGetterKind<std::string>>("GetTextConstant");
     types.Register<GetBoolConstant, ValueGetterKind<bool>>("GetBoolConstant");
+    types.Register<GetGameObjectPlayer, ValueGetterKind<runtime::SceneObject*>>(
+        "GetGameObjectPlayer");
     types.Register<BoneMask, runtime::Asset>("BoneMask");
 
     types.Register<GetLocationNone, ValueGetterKind<LocationRef>>("GetLocationNone");
