@@ -1,8 +1,10 @@
 #include "melee/cameras/shot_system_soft_lock.h"
 
+#include <cmath>
 #include <memory>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "platform/framework/cameras/look_shot.h"
 #include "platform/framework/cameras/shot_camera.h"
@@ -14,6 +16,7 @@
 #include "platform/runtime/math/math_constants.h"
 #include "platform/runtime/math/rotation.h"
 #include "platform/runtime/math/smoothing.h"
+#include "platform/runtime/rendering/debug_draw.h"
 #include "platform/runtime/scene/scene_object.h"
 #include "platform/runtime/scene/transform.h"
 
@@ -23,9 +26,26 @@ namespace {
 constexpr double DEFAULT_SENSITIVITY = 180.0;
 constexpr float FULL_TURN = 360.0f;
 constexpr float HALF_TURN = 180.0f;
+// Segments of each drawn orbit circle.
+constexpr int CIRCLE_SEGMENTS = 32;
+
+// A horizontal circle of `radius` around `center`, as segments.
+void DrawCircle(runtime::DebugDraw& draw, const glm::vec3& center, float radius,
+                const runtime::Color& color) {
+    const glm::vec3 start = center + glm::vec3(radius, 0.0f, 0.0f);
+    glm::vec3 from = start;
+    for (int segment = 1; segment < CIRCLE_SEGMENTS; ++segment) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(segment) /
+                            static_cast<float>(CIRCLE_SEGMENTS);
+        const glm::vec3 to = center + radius * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+        draw.DrawLine(from, to, color);
+        from = to;
+    }
+    draw.DrawLine(from, start, color);  // closed exactly
+}
 
 // An Euler angle read in [0, 360) taken into (−180, 180].
-float SignedAngle(float degrees) { return degrees > HALF_TURN ? degrees - FULL_TURN : degrees; }
+float AroundZero(float degrees) { return degrees > HALF_TURN ? degrees - FULL_TURN : degrees; }
 
 }  // namespace
 
@@ -51,7 +71,7 @@ void ShotSystemSoftLock::SetRotation(float pitch, float yaw) {
 
 void ShotSystemSoftLock::SetDirection(const glm::vec3& direction) {
     const glm::vec3 euler = runtime::QuaternionToEuler(runtime::LookRotation(direction));
-    SetRotation(SignedAngle(euler.x), euler.y);
+    SetRotation(AroundZero(euler.x), euler.y);
 }
 
 void ShotSystemSoftLock::OnAwake(framework::CameraShot& shot) {
@@ -69,7 +89,7 @@ void ShotSystemSoftLock::OnEnable(framework::CameraShot& shot, framework::ShotCa
     const glm::vec3 target = GetTargetPosition(shot, CurrentHeight());
     const runtime::Transform& view = camera.GetTransform();
     const glm::quat towards = runtime::LookRotation(target - view.Position());
-    const float pitch = ClampPitch(SignedAngle(runtime::QuaternionToEuler(towards).x));
+    const float pitch = ClampPitch(AroundZero(runtime::QuaternionToEuler(towards).x));
     const float yaw = runtime::QuaternionToEuler(view.Rotation()).y;
     SetRotation(pitch, yaw);
 }
@@ -107,6 +127,29 @@ void ShotSystemSoftLock::OnUpdate(framework::CameraShot& shot) {
     m_LastTargetPosition = GetTargetPosition(shot, height);
     const glm::quat rotation = runtime::EulerToQuaternion(glm::vec3(pitch, yaw, 0.0f));
     shot.SetPosition(m_LastTargetPosition - CurrentRadius() * (rotation * runtime::VECTOR_FORWARD));
+}
+
+void ShotSystemSoftLock::OnDrawGizmos(const framework::CameraShot& shot,
+                                      runtime::DebugDraw& draw) const {
+    const auto* look = dynamic_cast<const framework::LookShot*>(&shot);
+    if (look == nullptr) return;
+    const framework::ScriptArgs args = shot.Args();
+    const runtime::Transform* anchor = look->GetLookSystem().GetLookTarget(args);
+    if (anchor == nullptr) return;
+
+    const auto* character = anchor->GetSceneObject().GetComponent<framework::CharacterHost>();
+    const runtime::SceneObject* opponent =
+        character != nullptr ? character->GetCombat().PrimaryTarget() : nullptr;
+    if (opponent != nullptr) {
+        draw.DrawLine(anchor->Position(), opponent->GetTransform().Position(),
+                      runtime::Color::YELLOW);
+    }
+    const glm::vec3 center = look->GetLookSystem().GetLookPosition(args);
+    draw.DrawWireBox(center, GIZMO_SIZE_CUBE, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                     runtime::Color::YELLOW);
+    DrawCircle(draw, center, m_Radius, runtime::Color::GRAY);
+    DrawCircle(draw, center, m_Radius + m_ExtraRadius, runtime::Color::GRAY);
+    DrawCircle(draw, center, CurrentRadius(), runtime::Color::CYAN);
 }
 
 void ShotSystemSoftLock::Fields(runtime::FieldVisitor& visitor) {

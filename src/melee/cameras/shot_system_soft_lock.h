@@ -12,6 +12,10 @@
 #include "platform/runtime/math/string_hash.h"
 #include "platform/runtime/serialization/field_visitor.h"
 
+namespace riposte::runtime {
+class DebugDraw;
+}
+
 namespace riposte::melee {
 
 // The orbit of the fight camera: places its shot on an orbit around the look point (the
@@ -68,6 +72,11 @@ public:
     void OnEnable(framework::CameraShot& shot, framework::ShotCamera& camera) override;
     // Once a frame while the shot is shown: input, lean, angles, then the shot's position.
     void OnUpdate(framework::CameraShot& shot) override;
+
+    // Editor drawing for `shot`: a line from the look target to its primary target, a marker
+    // cube at the look position and three horizontal circles around it, the orbit without
+    // lean, at full lean and at the current lean. Nothing without a look target.
+    void OnDrawGizmos(const framework::CameraShot& shot, runtime::DebugDraw& draw) const;
 
     // The serialized fields, in order.
     void Fields(runtime::FieldVisitor& visitor);

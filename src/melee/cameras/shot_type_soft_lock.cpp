@@ -40,6 +40,10 @@ void ShotTypeSoftLock::GetIgnoreTransforms(std::vector<runtime::Transform*>& out
     }
 }
 
+void ShotTypeSoftLock::OnDrawGizmos(runtime::DebugDraw& draw) const {
+    m_ShotSystemSoftLock->OnDrawGizmos(*this, draw);
+}
+
 void ShotTypeSoftLock::Fields(runtime::FieldVisitor& visitor) {
     visitor.Visit("m_ShotSystemSoftLock", *m_ShotSystemSoftLock);
 }

@@ -8,8 +8,9 @@
 #include "platform/runtime/serialization/field_visitor.h"
 
 namespace riposte::runtime {
+class DebugDraw;
 class Transform;
-}
+}  // namespace riposte::runtime
 
 namespace riposte::melee {
 
@@ -34,6 +35,9 @@ public:
     const std::array<runtime::Transform*, 2>& Ignore() const;
     // Appends the non-empty slots of Ignore().
     void GetIgnoreTransforms(std::vector<runtime::Transform*>& out) const override;
+
+    // Editor drawing: the soft-lock system's (see ShotSystemSoftLock::OnDrawGizmos).
+    void OnDrawGizmos(runtime::DebugDraw& draw) const;
 
     // The serialized fields: m_ShotSystemSoftLock.
     void Fields(runtime::FieldVisitor& visitor);

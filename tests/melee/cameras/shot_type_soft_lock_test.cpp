@@ -12,12 +12,17 @@
 #include <glm/geometric.hpp>
 
 #include "melee/cameras/shot_system_soft_lock.h"
+#include "melee/melee_types.h"
 #include "platform/framework/cameras/shot_camera.h"
+#include "platform/framework/framework_types.h"
 #include "platform/framework/input/player_registry.h"
 #include "platform/framework/input/vector2_input_source.h"
 #include "platform/framework/values/constant_getters.h"
 #include "platform/runtime/math/rotation.h"
 #include "platform/runtime/math/string_hash.h"
+#include "platform/runtime/rendering/recording_debug_draw.h"
+#include "platform/runtime/serialization/json_writer.h"
+#include "platform/runtime/serialization/type_registry.h"
 #include "support/character_fixture.h"
 
 namespace riposte::melee::test {
@@ -76,6 +81,23 @@ TEST_F(ShotTypeSoftLockTest, RegistersTheLookSystemThenTheSoftLockSystem) {
     FaceOpponentAt(4.0f);
     EXPECT_EQ(m_Shot.GetLookSystem().GetLookPosition(m_Shot.Args()), glm::vec3(2.0f, 0.0f, 0.0f));
     EXPECT_EQ(m_System.CurrentAngles(), glm::vec2(45.0f, 0.0f));
+}
+
+TEST_F(ShotTypeSoftLockTest, FieldsAreWrittenInOrderWithTheirDefaults) {
+    runtime::TypeRegistry types;
+    framework::RegisterFrameworkTypes(types);
+    RegisterMeleeTypes(types);
+    ShotSystemSoftLock defaults;
+    const runtime::WriteResult written = runtime::WriteJson(defaults, {&types, nullptr});
+    ASSERT_TRUE(written) << written.message;
+    const runtime::Json expected = runtime::Json::parse(R"({
+        "m_InputOrbit": {"m_Input": {"type": "InputVector2MotionSecondary"}},
+        "m_MinDistance": 1.0, "m_MaxDistance": 3.0, "m_Height": 0.5, "m_Radius": 3.0,
+        "m_ExtraHeight": 2.0, "m_ExtraRadius": 3.0,
+        "m_InputSensitivityX": {"m_Property": {"type": "GetNumberConstant", "m_Value": 180.0}},
+        "m_InputSensitivityY": {"m_Property": {"type": "GetNumberConstant", "m_Value": 180.0}},
+        "m_MaxPitch": 60.0, "m_SmoothTime": 0.5})");
+    EXPECT_EQ(written.value.dump(), expected.dump());  // member order included
 }
 
 struct LeanCase {
@@ -262,6 +284,43 @@ TEST_F(ShotTypeSoftLockTest, IgnoreListsThePlayerAndItsTargetInTheSameArray) {
     m_Shot.Ignore();
     EXPECT_EQ(first[0], nullptr);
     EXPECT_EQ(first[1], nullptr);
+}
+
+TEST_F(ShotTypeSoftLockTest, GizmosShowTheFightersAndTheThreeOrbits) {
+    FaceOpponentAt(2.0f);
+    Show();
+    Settle();
+    runtime::RecordingDebugDraw draw;
+    m_Shot.OnDrawGizmos(draw);
+    const std::vector<runtime::DebugShape>& shapes = draw.GetShapes();
+    ASSERT_FALSE(shapes.empty());
+    EXPECT_EQ(shapes[0].kind, runtime::DebugShape::Kind::Line);
+    EXPECT_EQ(shapes[0].position, glm::vec3(0.0f));
+    EXPECT_EQ(shapes[0].end, glm::vec3(2.0f, 0.0f, 0.0f));
+    ASSERT_EQ(shapes[1].kind, runtime::DebugShape::Kind::WireBox);
+    const glm::vec3 center = shapes[1].position;
+    EXPECT_EQ(center, glm::vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(shapes[1].size, ShotSystemSoftLock::GIZMO_SIZE_CUBE);
+
+    // Three closed horizontal circles follow: radius 3, 6 and the current 4.5.
+    const std::size_t segments = (shapes.size() - 2) / 3;
+    ASSERT_EQ(shapes.size(), 2 + 3 * segments);
+    const float radii[] = {3.0f, 6.0f, 4.5f};
+    for (std::size_t circle = 0; circle < 3; ++circle) {
+        const runtime::DebugShape& first = shapes[2 + circle * segments];
+        const runtime::DebugShape& last = shapes[1 + (circle + 1) * segments];
+        EXPECT_EQ(last.end, first.position);
+        for (std::size_t i = 0; i < segments; ++i) {
+            const runtime::DebugShape& line = shapes[2 + circle * segments + i];
+            EXPECT_NEAR(glm::distance(line.end, center), radii[circle], TOLERANCE);
+            EXPECT_EQ(line.end.y, 0.0f);
+        }
+    }
+
+    draw.Clear();
+    m_World.Destroy(m_Object);
+    m_Shot.OnDrawGizmos(draw);
+    EXPECT_TRUE(draw.GetShapes().empty());  // nothing without a look target
 }
 
 }  // namespace
