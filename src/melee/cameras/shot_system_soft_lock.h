@@ -95,6 +95,7 @@ public:
     // Degrees of yaw (X) and pitch (Y) per second per unit of input.
     framework::ValueGetter<double> m_InputSensitivityX;
     framework::ValueGetter<double> m_InputSensitivityY;
+    // Full pitch range in degrees (see MaxPitch).
     float m_MaxPitch = 60.0f;
     // Seconds the lean and both angles take to follow their targets, roughly.
     float m_SmoothTime = 0.5f;

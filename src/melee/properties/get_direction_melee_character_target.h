@@ -18,10 +18,12 @@ namespace riposte::melee {
 // the chosen object it is the zero vector too. Registered as "GetDirectionMeleeCharacterTarget".
 class GetDirectionMeleeCharacterTarget final : public framework::ValueGetterKind<glm::vec3> {
 public:
+    // The designer's title, menu path and description of the kind.
     static constexpr std::string_view TITLE = "Character Target";
     static constexpr std::string_view CATEGORY = "Melee/Character Target";
     static constexpr std::string_view DESCRIPTION =
         "A midpoint Vector3 offset between the chosen character and its combat target";
+    // Halfway to the target.
     static constexpr float DEFAULT_RATIO = 0.5f;
 
     // The player, ratio 0.5.

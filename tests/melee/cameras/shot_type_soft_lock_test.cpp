@@ -43,6 +43,19 @@ private:
     const glm::vec2* m_Value;
 };
 
+// Counts its startups and disposals.
+class CountingInput final : public framework::Vector2InputSource {
+public:
+    CountingInput(int& startups, int& disposals) : m_Startups(&startups), m_Disposals(&disposals) {}
+    void OnStartup(runtime::World& /*world*/) override { ++*m_Startups; }
+    void OnDispose(runtime::World& /*world*/) override { ++*m_Disposals; }
+    glm::vec2 Read(runtime::World& /*world*/) override { return glm::vec2(0.0f); }
+
+private:
+    int* m_Startups;
+    int* m_Disposals;
+};
+
 // The fixture's character is the player, at the origin; the camera stands behind it looking
 // along +Z, so an opponent along X stands across the view.
 class ShotTypeSoftLockTest : public testing::CharacterFixture {
@@ -81,6 +94,22 @@ TEST_F(ShotTypeSoftLockTest, RegistersTheLookSystemThenTheSoftLockSystem) {
     FaceOpponentAt(4.0f);
     EXPECT_EQ(m_Shot.GetLookSystem().GetLookPosition(m_Shot.Args()), glm::vec3(2.0f, 0.0f, 0.0f));
     EXPECT_EQ(m_System.CurrentAngles(), glm::vec2(45.0f, 0.0f));
+}
+
+TEST_F(ShotTypeSoftLockTest, TheOrbitInputStartsWithTheShotAndIsDisposedWithIt) {
+    int startups = 0;
+    int disposals = 0;
+    runtime::SceneObject& object = m_World.CreateObject("another shot");
+    object.SetActive(false);  // awakes when activated
+    ShotTypeSoftLock& shot = object.AddComponent<ShotTypeSoftLock>();
+    shot.SoftLock().m_InputOrbit =
+        framework::Vector2InputProperty(std::make_unique<CountingInput>(startups, disposals));
+    object.SetActive(true);
+    EXPECT_EQ(startups, 1);
+    EXPECT_EQ(disposals, 0);
+    m_World.Destroy(object);
+    EXPECT_EQ(startups, 1);
+    EXPECT_EQ(disposals, 1);
 }
 
 TEST_F(ShotTypeSoftLockTest, FieldsAreWrittenInOrderWithTheirDefaults) {
