@@ -1,6 +1,7 @@
 #include "melee/melee_types.h"
 
 #include "melee/combos/combos.h"
+#include "melee/properties/get_direction_melee_character_target.h"
 #include "melee/sequence/clips/clip_melee_motion_warping.h"
 #include "melee/sequence/clips/melee_clips.h"
 #include "melee/sequence/tracks/melee_tracks.h"
@@ -34,6 +35,8 @@ void RegisterMeleeTypes(runtime::TypeRegistry& types) {
     types.Register<ClipMeleeMotionWarping, framework::TimelineClip>("ClipMeleeMotionWarping");
 
     RegisterStrikerTypes(types);
+    types.Register<GetDirectionMeleeCharacterTarget, framework::ValueGetterKind<glm::vec3>>(
+        "GetDirectionMeleeCharacterTarget");
 }
 
 }  // namespace riposte::melee

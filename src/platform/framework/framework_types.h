@@ -6,7 +6,8 @@ namespace riposte::framework {
 
 // Registers the framework's polymorphic classes by class name, so authored data can name them:
 // the constant getter kinds "GetNumberConstant", "GetTextConstant", "GetBoolConstant" and
-// "GetColorConstant"; the scene-object kinds "GetSceneObjectInstance" and "GetSceneObjectSelf";
+// "GetColorConstant"; the scene-object kinds "GetSceneObjectInstance", "GetSceneObjectSelf" and
+// "GetGameObjectPlayer";
 // the location kinds "GetLocationNone", "GetLocationConstant",
 // "GetLocationSelf", "GetLocationTarget" and "GetLocationTrack"; the instruction track
 // "TrackInstructions" and its "ClipInstruction"; the 2D input sources

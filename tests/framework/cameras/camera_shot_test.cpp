@@ -55,6 +55,24 @@ private:
     Journal* m_Journal;
 };
 
+// Yields one fixed object, none once it is destroyed.
+class FixedObject final : public ValueGetterKind<runtime::Ref<runtime::SceneObject>> {
+public:
+    explicit FixedObject(runtime::SceneObject& object) : m_Object(&object) {}
+    runtime::Ref<runtime::SceneObject> Get(const ScriptArgs&) const override { return m_Object; }
+
+private:
+    runtime::Ref<runtime::SceneObject> m_Object;
+};
+
+// Yields the args' self position, so a test sees that the offset is read against the args.
+class SelfPosition final : public ValueGetterKind<glm::vec3> {
+public:
+    glm::vec3 Get(const ScriptArgs& args) const override {
+        return args.Self()->GetTransform().Position();
+    }
+};
+
 class CameraShotTest : public ::testing::Test {
 protected:
     Journal Take() { return std::exchange(m_Journal, {}); }
@@ -121,9 +139,13 @@ TEST_F(CameraShotTest, ALookShotTurnsTowardsItsTargetAndKeepsItsRotationWithout)
     m_Camera.SetShot(&shot);
     m_World.Step(0.25f);
     EXPECT_EQ(shot.Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));  // no target yet
-    shot.GetLookSystem().SetTarget(&target);
-    shot.GetLookSystem().SetOffset({0.0f, 0.0f, 10.0f});
-    EXPECT_EQ(shot.GetLookSystem().GetLookPosition(), glm::vec3(10.0f, 0.0f, 10.0f));
+    shot.GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    EXPECT_EQ(shot.GetLookSystem().GetLookPosition(shot.Args()), glm::vec3(0.0f));
+    shot.GetLookSystem().SetTarget(
+        ValueGetter<runtime::Ref<runtime::SceneObject>>(std::make_unique<FixedObject>(target)));
+    shot.GetLookSystem().SetOffset(ValueGetter<glm::vec3>(std::make_unique<SelfPosition>()));
+    EXPECT_EQ(shot.GetLookSystem().GetLookTarget(shot.Args()), &target.GetTransform());
+    EXPECT_EQ(shot.GetLookSystem().GetLookPosition(shot.Args()), glm::vec3(10.0f, 0.0f, 10.0f));
     m_World.Step(0.25f);
     const glm::vec3 forward = m_Camera.GetTransform().Forward();
     EXPECT_NEAR(forward.x, glm::sqrt(0.5f), 1e-5f);

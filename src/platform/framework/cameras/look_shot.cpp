@@ -11,8 +11,9 @@ LookShot::LookShot()
     : m_Look(static_cast<LookSystem*>(&AddSystem(std::make_unique<LookSystem>()))) {}
 
 void LookShot::OnAfterUpdate() {
-    if (m_Look->GetLookTarget() == nullptr) return;
-    const glm::vec3 forward = m_Look->GetLookPosition() - Position();
+    const ScriptArgs args = Args();
+    if (m_Look->GetLookTarget(args) == nullptr) return;
+    const glm::vec3 forward = m_Look->GetLookPosition(args) - Position();
     if (runtime::IsZero(forward)) return;
     SetRotation(runtime::LookRotation(forward));
 }

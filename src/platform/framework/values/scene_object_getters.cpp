@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/framework/input/player_registry.h"
+
 namespace riposte::framework {
 
 SceneObjectGetter GetSceneObjectInstance::Create(runtime::SceneObject* object) {
@@ -23,6 +25,15 @@ SceneObjectGetter GetSceneObjectSelf::Create() {
 
 runtime::Ref<runtime::SceneObject> GetSceneObjectSelf::Get(const ScriptArgs& args) const {
     return args.Self();
+}
+
+SceneObjectGetter GetGameObjectPlayer::Create() {
+    return SceneObjectGetter(std::make_unique<GetGameObjectPlayer>());
+}
+
+runtime::Ref<runtime::SceneObject> GetGameObjectPlayer::Get(const ScriptArgs& args) const {
+    const runtime::SceneObject* self = args.Self();
+    return self != nullptr ? PlayerRegistry::Get(self->GetWorld()).Player() : nullptr;
 }
 
 }  // namespace riposte::framework

@@ -12,7 +12,7 @@ namespace riposte::framework {
 using SceneObjectGetter = ValueGetter<runtime::Ref<runtime::SceneObject>>;
 
 // The getter kind of one chosen scene object (a scene reference, set when the scene is built;
-// it has no serialized fields).
+// it has no serialized fields). Registered as "GetSceneObjectInstance".
 class GetSceneObjectInstance final : public ValueGetterKind<runtime::Ref<runtime::SceneObject>> {
 public:
     GetSceneObjectInstance() = default;
@@ -30,7 +30,8 @@ private:
     runtime::Ref<runtime::SceneObject> m_Object;
 };
 
-// The getter kind of the args' self: the object that runs the node.
+// The getter kind of the args' self: the object that runs the node. Registered as
+// "GetSceneObjectSelf".
 class GetSceneObjectSelf final : public ValueGetterKind<runtime::Ref<runtime::SceneObject>> {
 public:
     // A ready getter of self.
@@ -39,6 +40,16 @@ public:
     runtime::Ref<runtime::SceneObject> Get(const ScriptArgs& args) const override;
     // "Self".
     std::string ToString() const override { return "Self"; }
+};
+
+// The getter kind of the World's registered player (PlayerRegistry), found through the World of
+// the args' self; none without a self or a player. Registered as "GetGameObjectPlayer".
+class GetGameObjectPlayer final : public ValueGetterKind<runtime::Ref<runtime::SceneObject>> {
+public:
+    // A ready getter of the player.
+    static SceneObjectGetter Create();
+
+    runtime::Ref<runtime::SceneObject> Get(const ScriptArgs& args) const override;
 };
 
 }  // namespace riposte::framework
