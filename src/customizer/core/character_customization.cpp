@@ -41,6 +41,13 @@ void CharacterCustomization::Start() {
     if (!m_Initialized) Initialize();
 }
 
+void CharacterCustomization::OnDestroy() {
+    if (Tailor_UI_Manager* manager = Tailor_UI_Manager::instance.Get()) {
+        manager->onHover.Unsubscribe(this);
+        manager->onDrag.Unsubscribe(this);
+    }
+}
+
 void CharacterCustomization::OnEnable() {
     if (UI_Instance) UI_Instance->SetActive(true);
 }

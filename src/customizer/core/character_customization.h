@@ -174,6 +174,8 @@ protected:
     // The panel is shown and hidden with the component.
     void OnEnable() override;
     void OnDisable() override;
+    // Leaves the UI manager's events, which may outlive this component.
+    void OnDestroy() override;
 
 private:
     // Start-up before Initialize: the skinned meshes become active and SavePath is fixed. Once.

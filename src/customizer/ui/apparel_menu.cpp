@@ -28,13 +28,7 @@ void Apparel_Menu::createApparelButtons(int slot) {
     }
     const scrObj_Apparel& table = *customizer->ApparelTables[static_cast<std::size_t>(slot)];
     if (OptionText) OptionText->SetText(table.Label);
-    if (Container) {
-        std::vector<runtime::SceneObject*> children;
-        for (runtime::Transform* child : Container->GetTransform().Children())
-            children.push_back(&child->GetSceneObject());
-        for (runtime::SceneObject* child : children)
-            GetWorld().Destroy(*child);
-    }
+    DestroyButtons();
     for (const Apparel& item : table.Items) {
         if (item.Materials.empty()) {
             createButton(item.Name, slot, 0, nullptr);
@@ -44,6 +38,17 @@ void Apparel_Menu::createApparelButtons(int slot) {
             createButton(item.Name, slot, static_cast<int>(k), item.Materials[k].Icon);
     }
 }
+
+void Apparel_Menu::DestroyButtons() {
+    if (!Container) return;
+    std::vector<runtime::SceneObject*> children;
+    for (runtime::Transform* child : Container->GetTransform().Children())
+        children.push_back(&child->GetSceneObject());
+    for (runtime::SceneObject* child : children)
+        GetWorld().Destroy(*child);
+}
+
+void Apparel_Menu::OnDestroy() { DestroyButtons(); }
 
 void Apparel_Menu::createButton(const std::string& name, int slot, int material,
                                 const std::shared_ptr<const runtime::Sprite>& icon) {

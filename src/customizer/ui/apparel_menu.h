@@ -38,7 +38,12 @@ public:
     // Counts the slots and shows slot 0.
     void RefreshUIElement() override;
 
+protected:
+    // Destroys the buttons, whose clicks call this component.
+    void OnDestroy() override;
+
 private:
+    void DestroyButtons();
     void createButton(const std::string& name, int slot, int material,
                       const std::shared_ptr<const runtime::Sprite>& icon);
 

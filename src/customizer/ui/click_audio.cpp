@@ -12,9 +12,16 @@ void ClickAudio::Start() {
     std::vector<runtime::Button*> buttons;
     GetSceneObject().GetComponentsInChildren(buttons);
     for (runtime::Button* button : buttons) {
+        m_Buttons.emplace_back(button);
         button->onClick.Subscribe(this, [this] {
             if (Tailor_UI_Manager::instance) Tailor_UI_Manager::instance->playUIAudio(sound);
         });
+    }
+}
+
+void ClickAudio::OnDestroy() {
+    for (const runtime::Ref<runtime::Button>& button : m_Buttons) {
+        if (button) button->onClick.Unsubscribe(this);
     }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/runtime/scene/component.h"
+#include "platform/runtime/scene/ref.h"
+#include "platform/runtime/ui/button.h"
 
 namespace riposte::customizer {
 
@@ -13,6 +17,11 @@ public:
 
 protected:
     void Start() override;
+    // Leaves the buttons' click events, which may outlive this component.
+    void OnDestroy() override;
+
+private:
+    std::vector<runtime::Ref<runtime::Button>> m_Buttons;
 };
 
 }  // namespace riposte::customizer

@@ -43,6 +43,12 @@ void Option_Proportional_Sliders::InitializeUIElement(CharacterCustomization& cu
     }
 }
 
+void Option_Proportional_Sliders::OnDestroy() {
+    for (const runtime::Ref<runtime::Slider>& slider : sliders) {
+        if (slider) slider->onValueChanged.Unsubscribe(this);
+    }
+}
+
 void Option_Proportional_Sliders::RefreshUIElement() {
     for (const runtime::Ref<Option_Slider>& script : sliderScripts) {
         if (script) script->RefreshUIElement();

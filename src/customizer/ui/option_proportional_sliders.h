@@ -42,6 +42,10 @@ public:
                              Tailor_UI_Util& parentUI) override;
     void RefreshUIElement() override;
 
+protected:
+    // Leaves the rows' value events, which may outlive this component.
+    void OnDestroy() override;
+
 private:
     runtime::Ref<CharacterCustomization> customizer;
     runtime::Ref<Tailor_UI_Util> parentUI;

@@ -120,6 +120,14 @@ TEST_F(TailorUiManagerTest, NoCanvasNoDragEvents) {
     EXPECT_TRUE(drags.empty());
 }
 
+TEST_F(TailorUiManagerTest, ADestroyedCustomizerNoLongerListens) {
+    Step();
+    EXPECT_TRUE(m_Manager.onHover.IsSubscribed(&m_Customizer));
+    m_World.Destroy(m_Character);
+    EXPECT_FALSE(m_Manager.onHover.IsSubscribed(&m_Customizer));
+    EXPECT_FALSE(m_Manager.onDrag.IsSubscribed(&m_Customizer));
+}
+
 TEST_F(TailorUiManagerTest, SecondManagerDestroysItself) {
     runtime::SceneObject& other = m_World.CreateObject("Other");
     other.AddComponent<Tailor_UI_Manager>();
