@@ -97,6 +97,50 @@ TEST_F(OptionPickerTest, ColourSwatchMatchesWithinATenth) {
     EXPECT_FLOAT_EQ(Record().ColorProperties[0].colorValue.r, 0.9f);
 }
 
+TEST_F(OptionPickerTest, HairPickerShowsAndSetsTheSlotsHairstyle) {
+    auto table = std::make_shared<scrObj_Hair>();
+    table->Hairstyles.resize(2);
+    table->Hairstyles[0].Name = "Short";
+    table->Hairstyles[1].Name = "Long";
+    m_Customizer.HairTables = {table};
+    m_Customizer.Initialize();
+    Record().HairNames = {"Long"};
+    auto& picker = MakePicker(Option_Picker::Type::Hair, {});
+    picker.InitializeUIElement(m_Customizer, m_Panel);
+    EXPECT_EQ(picker.NavIndex(), 1);
+    EXPECT_EQ(picker.OptionText->GetText(), "2/2");
+    picker.navRight();
+    EXPECT_EQ(Record().HairNames[0], "Short");
+}
+
+TEST_F(OptionPickerTest, StencilRecordsItsTextureAndSixFloats) {
+    auto& picker = MakePicker(Option_Picker::Type::Stencil, {});
+    picker.Property = Property("_Decal", 0, "Body");
+    Tailor_Stencil plain;
+    Tailor_Stencil tattoo;
+    tattoo.texture = std::make_shared<runtime::Texture>("Tattoo");
+    tattoo.scaleX = 2.0f;
+    tattoo.tintable = true;
+    picker.stencilOptions = {plain, tattoo};
+    picker.InitializeUIElement(m_Customizer, m_Panel);
+    picker.setOption(1);
+    ASSERT_EQ(Record().TextureProperties.size(), 1u);
+    EXPECT_EQ(Record().TextureProperties[0].stringValue, "Tattoo");
+    EXPECT_EQ(Record().TextureProperties[0].meshTag, "Body");
+    const auto& floats = Record().FloatProperties;
+    ASSERT_EQ(floats.size(), 6u);
+    EXPECT_EQ(floats[2].propertyName, "_Decal_Scale_X");
+    EXPECT_FLOAT_EQ(floats[2].floatValue, 2.0f);
+    EXPECT_EQ(floats[5].propertyName, "_Decal_Tintable");
+    EXPECT_FLOAT_EQ(floats[5].floatValue, 1.0f);
+    picker.setOption(0);
+    picker.RefreshUIElement();
+    EXPECT_EQ(picker.NavIndex(), 0);
+    picker.setOption(1);
+    picker.RefreshUIElement();
+    EXPECT_EQ(picker.NavIndex(), 1);
+}
+
 TEST_F(OptionPickerTest, HairPickerWithoutATableRemovesItself) {
     auto& picker = MakePicker(Option_Picker::Type::Hair, {});
     picker.Slot = 0;

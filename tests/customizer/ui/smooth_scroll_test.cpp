@@ -46,6 +46,31 @@ TEST_F(SmoothScrollTest, WithoutSmoothingTheTargetIsSetAtOnce) {
     EXPECT_FALSE(m_Scroll.IsAnimating());
 }
 
+TEST_F(SmoothScrollTest, WheelScrollGlidesToWhereTheViewWouldScroll) {
+    m_Scroll.SetNormalizedPosition({0.0f, 0.5f});
+    runtime::PointerEventData wheel;
+    wheel.scrollDelta = {0.0f, 1.0f};
+    m_Scroll.OnScroll(wheel);
+    // One notch moves 20 of the 200 scrollable units; half of it happens at once.
+    EXPECT_FLOAT_EQ(m_Scroll.VerticalNormalizedPosition(), 0.55f);
+    m_World.Step(FRAME);
+    EXPECT_FLOAT_EQ(m_Scroll.VerticalNormalizedPosition(), 0.6f);
+}
+
+TEST_F(SmoothScrollTest, ScrollToContentCentresTheTargetAsFarAsTheContentAllows) {
+    m_Scroll.SmoothScrolling = false;
+    auto& item = m_World.CreateObject("Item", &m_Scroll.Content()->GetTransform())
+                     .AddComponent<runtime::RectTransform>();
+    item.GetTransform().SetLocalPosition({30.0f, 130.0f, 0.0f});
+    m_Scroll.ScrollToContent(&item);
+    // (130 − 100 / 2) / (300 − 100) on y; x has nothing to scroll.
+    EXPECT_FLOAT_EQ(m_Scroll.VerticalNormalizedPosition(), 0.4f);
+    EXPECT_FLOAT_EQ(m_Scroll.HorizontalNormalizedPosition(), 0.0f);
+    item.GetTransform().SetLocalPosition({0.0f, 400.0f, 0.0f});
+    m_Scroll.ScrollToContent(&item);
+    EXPECT_FLOAT_EQ(m_Scroll.VerticalNormalizedPosition(), 1.0f);
+}
+
 TEST_F(SmoothScrollTest, ContentOutsideTheViewIsWarnedAbout) {
     auto& stray = m_World.CreateObject("Stray").AddComponent<runtime::RectTransform>();
     m_Scroll.SetNormalizedPosition({0.0f, 0.5f});
