@@ -1,5 +1,6 @@
 #include "customizer/ui/tailor_ui_util.h"
 
+#include "customizer/randomizer/scr_obj_randomizer.h"
 #include "customizer/ui/input_field_handler.h"
 #include "customizer/ui/option_slider.h"
 #include "customizer/ui/ui_fixture.h"
@@ -31,6 +32,21 @@ TEST_F(TailorUiUtilTest, InitializeCreatesThePanelUnderTheManagerAndRefreshesOnA
     EXPECT_FALSE(panel->GetSceneObject().ActiveSelf());
     m_Customizer.SetEnabled(true);
     EXPECT_TRUE(panel->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(TailorUiUtilTest, RandomizingRefreshesThePanel) {
+    SetPanel([](runtime::SceneObject& root) {
+        runtime::SceneObject& row = root.GetWorld().CreateObject("Row", &root.GetTransform());
+        row.AddComponent<runtime::Slider>();
+        row.AddComponent<Option_Slider>().Property.propertyName = "mod_jaw_width";
+    });
+    m_Customizer.Randomizer = std::make_shared<scrObj_Randomizer>();
+    m_Customizer.StoredCharacterData.emplace();
+    Start();
+    m_Customizer.StoredCharacterData->Blendshapes.push_back(Blendshape("mod_jaw_width", 0.3f));
+    Panel()->randomizeCharacter();
+    EXPECT_FLOAT_EQ(Panel()->GetSceneObject().GetComponentInChildren<runtime::Slider>()->Value(),
+                    0.3f);
 }
 
 TEST_F(TailorUiUtilTest, PanelWithoutTheRootScriptIsAnError) {
