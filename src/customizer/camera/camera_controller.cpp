@@ -50,7 +50,8 @@ void CameraController::ReadInput() {
     const glm::vec3 pointer(mouse.Position(), 0.0f);
     if (!world.GetEventSystem().IsPointerOverGameObject()) {
         const float scroll = mouse.ScrollDelta().y;
-        if (scroll < 0.0f) zoomTarget = std::clamp(zoomTarget * ZOOM_OUT_FACTOR, ZOOM_OUT_MIN, 1.0f);
+        if (scroll < 0.0f)
+            zoomTarget = std::clamp(zoomTarget * ZOOM_OUT_FACTOR, ZOOM_OUT_MIN, 1.0f);
         if (scroll > 0.0f) zoomTarget = std::clamp(zoomTarget * ZOOM_IN_FACTOR, 0.0f, 1.0f);
         if (scroll != 0.0f) panOffset += (glm::vec3(0.0f) - panOffset) * PAN_RETURN_ON_SCROLL;
         if (mouse.Button(runtime::MouseButton::Right).WasPressedThisFrame()) {

@@ -8,8 +8,7 @@
 
 namespace riposte::customizer {
 
-void Apparel_Menu::InitializeUIElement(CharacterCustomization& customizerScript,
-                                       Tailor_UI_Util&) {
+void Apparel_Menu::InitializeUIElement(CharacterCustomization& customizerScript, Tailor_UI_Util&) {
     customizer = customizerScript;
     RefreshUIElement();
 }
@@ -53,8 +52,8 @@ void Apparel_Menu::OnDestroy() { DestroyButtons(); }
 void Apparel_Menu::createButton(const std::string& name, int slot, int material,
                                 const std::shared_ptr<const runtime::Sprite>& icon) {
     if (ButtonPrefab == nullptr) return;
-    runtime::SceneObject& object = ButtonPrefab->Instantiate(
-        GetWorld(), Container ? &Container->GetTransform() : nullptr);
+    runtime::SceneObject& object =
+        ButtonPrefab->Instantiate(GetWorld(), Container ? &Container->GetTransform() : nullptr);
     if (auto* button = object.GetComponentInChildren<runtime::Button>()) {
         button->onClick.Subscribe(this, [this, name, slot, material] {
             if (customizer) customizer->setApparelByName(name, slot, material);

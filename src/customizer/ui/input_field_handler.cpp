@@ -26,7 +26,9 @@ const NamedOperation STRING_OPERATIONS[] = {
 
 }  // namespace
 
-void InputFieldHandler::Awake() { inputField = GetSceneObject().GetComponent<runtime::InputField>(); }
+void InputFieldHandler::Awake() {
+    inputField = GetSceneObject().GetComponent<runtime::InputField>();
+}
 
 void InputFieldHandler::InitializeUIElement(CharacterCustomization&, Tailor_UI_Util& parentUI) {
     script = parentUI;

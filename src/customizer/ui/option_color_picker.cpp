@@ -50,9 +50,8 @@ void Option_Color_Picker::toggleSliders() {
                 if (popupRef) world.Destroy(*popupRef);
             });
     }
-    runtime::Transform* panel = popup.GetTransform().ChildCount() > 1
-                                    ? &popup.GetTransform().GetChild(1)
-                                    : nullptr;
+    runtime::Transform* panel =
+        popup.GetTransform().ChildCount() > 1 ? &popup.GetTransform().GetChild(1) : nullptr;
     if (panel != nullptr) panel->SetPosition(GetTransform().Position());
 
     std::vector<runtime::Slider*> sliders;

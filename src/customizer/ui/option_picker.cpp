@@ -48,8 +48,7 @@ int Option_Picker::FindOption(int count, int fallback, Matches matches) {
     return fallback;
 }
 
-void Option_Picker::InitializeUIElement(CharacterCustomization& customizerScript,
-                                        Tailor_UI_Util&) {
+void Option_Picker::InitializeUIElement(CharacterCustomization& customizerScript, Tailor_UI_Util&) {
     customizer = customizerScript;
     RefreshUIElement();
     if (IsDestroyed()) return;
@@ -89,68 +88,68 @@ void Option_Picker::RefreshUIElement() {
                CharacterCustomization::findProperty(list, Property, found, index);
     };
     switch (CustomizationType) {
-    case Type::Blendshape:
-        optionsCount = count;
-        updateOptionText();
-        navIndex = FindOption(count, navIndex, [&](std::size_t i) {
-            if (record == nullptr) return false;
-            return CharacterCustomization::findProperty(record->Blendshapes, Options[i], found,
-                                                        index) &&
-                   found.floatValue != 0.0f;
-        });
-        updateOptionText();
-        return;
-    case Type::Texture:
-        optionsCount = count;
-        navIndex = 0;
-        if (stored(record->TextureProperties)) {
-            Property = found;
-            navIndex = FindOption(count, 0, [&](std::size_t i) {
-                return Options[i].stringValue == Property.stringValue;
+        case Type::Blendshape:
+            optionsCount = count;
+            updateOptionText();
+            navIndex = FindOption(count, navIndex, [&](std::size_t i) {
+                if (record == nullptr) return false;
+                return CharacterCustomization::findProperty(record->Blendshapes, Options[i], found,
+                                                            index) &&
+                       found.floatValue != 0.0f;
             });
-        }
-        updateOptionText();
-        return;
-    case Type::Hair: {
-        if (Slot < 0 || static_cast<std::size_t>(Slot) >= customizer->HairTables.size()) {
-            GetWorld().Destroy(GetSceneObject());
+            updateOptionText();
+            return;
+        case Type::Texture:
+            optionsCount = count;
+            navIndex = 0;
+            if (stored(record->TextureProperties)) {
+                Property = found;
+                navIndex = FindOption(count, 0, [&](std::size_t i) {
+                    return Options[i].stringValue == Property.stringValue;
+                });
+            }
+            updateOptionText();
+            return;
+        case Type::Hair: {
+            if (Slot < 0 || static_cast<std::size_t>(Slot) >= customizer->HairTables.size()) {
+                GetWorld().Destroy(GetSceneObject());
+                return;
+            }
+            const auto& table = customizer->HairTables[static_cast<std::size_t>(Slot)];
+            optionsCount = static_cast<int>(table->Hairstyles.size());
+            const std::string* name =
+                record != nullptr && static_cast<std::size_t>(Slot) < record->HairNames.size()
+                    ? &record->HairNames[static_cast<std::size_t>(Slot)]
+                    : nullptr;
+            navIndex = FindOption(optionsCount, 0, [&](std::size_t i) {
+                return name != nullptr && table->Hairstyles[i].Name == *name;
+            });
+            updateOptionText();
             return;
         }
-        const auto& table = customizer->HairTables[static_cast<std::size_t>(Slot)];
-        optionsCount = static_cast<int>(table->Hairstyles.size());
-        const std::string* name = record != nullptr &&
-                                          static_cast<std::size_t>(Slot) < record->HairNames.size()
-                                      ? &record->HairNames[static_cast<std::size_t>(Slot)]
-                                      : nullptr;
-        navIndex = FindOption(optionsCount, 0, [&](std::size_t i) {
-            return name != nullptr && table->Hairstyles[i].Name == *name;
-        });
-        updateOptionText();
-        return;
-    }
-    case Type::Color:
-        optionsCount = count;
-        navIndex = 0;
-        if (stored(record->ColorProperties)) {
-            Property = found;
-            navIndex = FindOption(count, 0, [&](std::size_t i) {
-                return SameColor(Options[i].colorValue, Property.colorValue);
-            });
-        }
-        updateOptionText();
-        return;
-    case Type::Stencil:
-        optionsCount = static_cast<int>(stencilOptions.size());
-        navIndex = 0;
-        if (stored(record->TextureProperties)) {
-            Property = found;
-            navIndex = FindOption(optionsCount, 0, [&](std::size_t i) {
-                return stencilOptions[i].texture != nullptr &&
-                       stencilOptions[i].texture->GetName() == Property.stringValue;
-            });
-        }
-        updateOptionText();
-        return;
+        case Type::Color:
+            optionsCount = count;
+            navIndex = 0;
+            if (stored(record->ColorProperties)) {
+                Property = found;
+                navIndex = FindOption(count, 0, [&](std::size_t i) {
+                    return SameColor(Options[i].colorValue, Property.colorValue);
+                });
+            }
+            updateOptionText();
+            return;
+        case Type::Stencil:
+            optionsCount = static_cast<int>(stencilOptions.size());
+            navIndex = 0;
+            if (stored(record->TextureProperties)) {
+                Property = found;
+                navIndex = FindOption(optionsCount, 0, [&](std::size_t i) {
+                    return stencilOptions[i].texture != nullptr &&
+                           stencilOptions[i].texture->GetName() == Property.stringValue;
+                });
+            }
+            updateOptionText();
+            return;
     }
     runtime::ThrowOutOfRange("Option_Picker::Type", static_cast<long long>(CustomizationType));
 }
@@ -161,28 +160,29 @@ void Option_Picker::setOption(int i) {
     if (!customizer) return;
     const auto at = static_cast<std::size_t>(i);
     switch (CustomizationType) {
-    case Type::Blendshape:
-        if (at >= Options.size()) return;
-        if (blendshapeUseOptionValue) {
-            customizer->setBlendshapeByName(Property.propertyName, Options[at].floatValue, true);
+        case Type::Blendshape:
+            if (at >= Options.size()) return;
+            if (blendshapeUseOptionValue) {
+                customizer->setBlendshapeByName(Property.propertyName, Options[at].floatValue,
+                                                true);
+                return;
+            }
+            for (const Tailor_Property& option : Options)
+                customizer->setBlendshapeByName(option.propertyName, 0.0f, true);
+            customizer->setBlendshapeByName(Options[at].propertyName, 1.0f, true);
             return;
-        }
-        for (const Tailor_Property& option : Options)
-            customizer->setBlendshapeByName(option.propertyName, 0.0f, true);
-        customizer->setBlendshapeByName(Options[at].propertyName, 1.0f, true);
-        return;
-    case Type::Texture:
-        if (at < Options.size()) SetTextures(Options[at]);
-        return;
-    case Type::Hair:
-        customizer->setHair(i, Slot);
-        return;
-    case Type::Color:
-        if (at < Options.size()) customizer->setColorProperty(Options[at], true);
-        return;
-    case Type::Stencil:
-        if (at < stencilOptions.size()) SetStencil(stencilOptions[at]);
-        return;
+        case Type::Texture:
+            if (at < Options.size()) SetTextures(Options[at]);
+            return;
+        case Type::Hair:
+            customizer->setHair(i, Slot);
+            return;
+        case Type::Color:
+            if (at < Options.size()) customizer->setColorProperty(Options[at], true);
+            return;
+        case Type::Stencil:
+            if (at < stencilOptions.size()) SetStencil(stencilOptions[at]);
+            return;
     }
     runtime::ThrowOutOfRange("Option_Picker::Type", static_cast<long long>(CustomizationType));
 }
@@ -207,8 +207,8 @@ void Option_Picker::SetStencil(const Tailor_Stencil& stencil) {
     property.meshTag = stencil.meshTag;
     customizer->setTextureProperty(property, true, stencil.texture);
     const std::pair<const char*, float> floats[] = {
-        {"_Offset_X", stencil.offsetX}, {"_Offset_Y", stencil.offsetY},
-        {"_Scale_X", stencil.scaleX},   {"_Scale_Y", stencil.scaleY},
+        {"_Offset_X", stencil.offsetX},  {"_Offset_Y", stencil.offsetY},
+        {"_Scale_X", stencil.scaleX},    {"_Scale_Y", stencil.scaleY},
         {"_Rotation", stencil.rotation}, {"_Tintable", stencil.tintable ? 1.0f : 0.0f},
     };
     for (const auto& [suffix, value] : floats) {

@@ -43,13 +43,13 @@ void Option_Slider::setProperty(float value) {
     if (!customizer) return;
     Property.floatValue = value;
     switch (CustomizationType) {
-    case Type::Blendshape:
-    case Type::ModifyType:
-        customizer->setBlendshapeByName(Property.propertyName, value, true);
-        return;
-    case Type::Scalar:
-        customizer->setFloatProperty(Property, true);
-        return;
+        case Type::Blendshape:
+        case Type::ModifyType:
+            customizer->setBlendshapeByName(Property.propertyName, value, true);
+            return;
+        case Type::Scalar:
+            customizer->setFloatProperty(Property, true);
+            return;
     }
     runtime::ThrowOutOfRange("Option_Slider::Type", static_cast<long long>(CustomizationType));
 }

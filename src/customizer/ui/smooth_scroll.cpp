@@ -55,7 +55,8 @@ void SmoothScroll::ScrollToContent(runtime::RectTransform* targetContent) {
     for (int axis = 0; axis < 2; ++axis) {
         // Content no larger than the viewport does not scroll on that axis.
         const float overflow = C[axis] - V[axis];
-        if (overflow > 0.0f) target[axis] = std::clamp((p[axis] - V[axis] / 2.0f) / overflow, 0.0f, 1.0f);
+        if (overflow > 0.0f)
+            target[axis] = std::clamp((p[axis] - V[axis] / 2.0f) / overflow, 0.0f, 1.0f);
     }
     SetScrollTarget(target);
 }

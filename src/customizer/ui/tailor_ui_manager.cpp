@@ -109,8 +109,7 @@ void Tailor_UI_Manager::LateUpdate() {
     if (!m_Camera) m_Camera = runtime::Camera::FindMain(world);
     hoveredPart.clear();
     if (!m_Camera || world.GetEventSystem().IsPointerOverGameObject()) return;
-    const runtime::Ray ray =
-        m_Camera->ScreenPointToRay(world.GetInput().GetMouse().Position());
+    const runtime::Ray ray = m_Camera->ScreenPointToRay(world.GetInput().GetMouse().Position());
     runtime::RaycastHit hit;
     if (world.GetPhysics().Raycast(ray.origin, ray.direction,
                                    runtime::PhysicsWorld::INFINITE_DISTANCE, hit)) {

@@ -20,8 +20,7 @@ namespace riposte::customizer {
 using OnHover = runtime::Event<const std::string&>;
 // OnDrag(partX, partY, deltaX, deltaY, first, last): the keys a drag changes and this frame's
 // scaled movement; `first` on the frame the press starts.
-using OnDrag =
-    runtime::Event<const std::string&, const std::string&, float, float, bool, bool>;
+using OnDrag = runtime::Event<const std::string&, const std::string&, float, float, bool, bool>;
 
 // The customization scene's manager: it turns the pointer into hover and drag events over the
 // character's body-part colliders, switches between the prepared characters (the children of

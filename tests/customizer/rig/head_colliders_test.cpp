@@ -42,7 +42,8 @@ TEST_F(RigTest, CustomizationSetupEnablesBodyCollidersAndDisablesTheCapsule) {
     auto& arm = m_World.CreateObject("upperarm_l", &m_Character.GetTransform())
                     .AddComponent<runtime::SphereCollider>();
     arm.SetEnabled(false);
-    m_Head.AddComponent<HeadColliders>().colliders = {{"collider_chin", {0.0f, -0.05f, 0.08f}, false}};
+    m_Head.AddComponent<HeadColliders>().colliders = {
+        {"collider_chin", {0.0f, -0.05f, 0.08f}, false}};
     auto& physics = m_Character.AddComponent<PhysicsManager>();
     physics.customizationSetup();
     EXPECT_TRUE(physics.customizing);

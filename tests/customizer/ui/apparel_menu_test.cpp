@@ -22,14 +22,14 @@ protected:
         m_Customizer.ApparelTables = {table};
         m_Customizer.StoredCharacterData.emplace();
         Start();
-        m_Menu.ButtonPrefab = std::make_shared<runtime::ObjectTemplate>(
-            "Button", [](runtime::SceneObject& root) {
+        m_Menu.ButtonPrefab =
+            std::make_shared<runtime::ObjectTemplate>("Button", [](runtime::SceneObject& root) {
                 root.AddComponent<runtime::Image>();
                 root.AddComponent<runtime::Button>();
             });
         m_Menu.Container = m_World.CreateObject("Container", &m_Menu.GetTransform());
-        m_Menu.OptionText = m_World.CreateObject("Label", &m_Menu.GetTransform())
-                                .AddComponent<runtime::Text>();
+        m_Menu.OptionText =
+            m_World.CreateObject("Label", &m_Menu.GetTransform()).AddComponent<runtime::Text>();
         m_Menu.defaultIcon = m_Default;
     }
     runtime::SceneObject& ButtonAt(std::size_t i) {

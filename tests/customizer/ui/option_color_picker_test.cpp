@@ -60,7 +60,8 @@ TEST_F(ColorWidgetTest, PickerPopUpEditsTheColourInHsv) {
     EXPECT_FLOAT_EQ(Recorded(&runtime::Color::g), 1.0f);
     EXPECT_FLOAT_EQ(Recorded(&runtime::Color::a), 0.5f);
     sliders[0]->SetValue(1.0f / 3.0f);  // hue to green: the preview follows
-    auto* hue = popup.GetTransform().Find("Panel/Hue")->GetSceneObject().GetComponent<runtime::Image>();
+    auto* hue =
+        popup.GetTransform().Find("Panel/Hue")->GetSceneObject().GetComponent<runtime::Image>();
     EXPECT_NEAR(hue->GetColor().g, 1.0f, 1e-5f);
     EXPECT_NEAR(hue->GetColor().r, 0.0f, 1e-5f);
     runtime::PointerEventData press;
@@ -73,19 +74,22 @@ TEST_F(ColorWidgetTest, TintButtonsSetTheirTintOrClear) {
     row.GetSceneObject().AddComponent<runtime::Button>();  // the clearing button
     row.property = Property("_Eye_Color");
     row.tints = {runtime::Color{0.0f, 0.0f, 1.0f, 1.0f}};
-    row.buttonPrefab = std::make_shared<runtime::ObjectTemplate>(
-        "Swatch", [](runtime::SceneObject& root) {
-            root.AddComponent<runtime::Button>();
-            root.GetWorld().CreateObject("Fill", &root.GetTransform())
-                .AddComponent<runtime::Image>();
-        });
+    row.buttonPrefab = std::make_shared<runtime::ObjectTemplate>("Swatch", [](runtime::SceneObject&
+                                                                                  root) {
+        root.AddComponent<runtime::Button>();
+        root.GetWorld().CreateObject("Fill", &root.GetTransform()).AddComponent<runtime::Image>();
+    });
     int raised = 0;
     row.customEvent.Subscribe(this, [&raised] { ++raised; });
     row.InitializeUIElement(m_Customizer, m_Panel);
     Step();
     ASSERT_EQ(row.GetTransform().ChildCount(), 1u);
     runtime::SceneObject& swatch = row.GetTransform().GetChild(0).GetSceneObject();
-    EXPECT_EQ(swatch.GetTransform().GetChild(0).GetSceneObject().GetComponent<runtime::Image>()->GetColor(),
+    EXPECT_EQ(swatch.GetTransform()
+                  .GetChild(0)
+                  .GetSceneObject()
+                  .GetComponent<runtime::Image>()
+                  ->GetColor(),
               row.tints[0]);
     EXPECT_EQ(swatch.GetComponent<runtime::Image>()->GetColor(),
               (runtime::Color{0.5f, 0.5f, 0.5f, 1.0f}));

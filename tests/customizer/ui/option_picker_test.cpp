@@ -28,9 +28,9 @@ protected:
 };
 
 TEST_F(OptionPickerTest, OneOfSeveralBlendshapesRecordsOnlyTheChosenOne) {
-    auto& picker = MakePicker(Option_Picker::Type::Blendshape,
-                              {Property("shape_1"), Property("shape_2"), Property("shape_3"),
-                               Property("shape_4")});
+    auto& picker = MakePicker(
+        Option_Picker::Type::Blendshape,
+        {Property("shape_1"), Property("shape_2"), Property("shape_3"), Property("shape_4")});
     picker.InitializeUIElement(m_Customizer, m_Panel);
     picker.setOption(1);
     EXPECT_EQ(Recorded("shape_1"), 0.0f);
@@ -85,9 +85,9 @@ TEST_F(OptionPickerTest, ColourSwatchMatchesWithinATenth) {
         option.colorValue = {r, g, b, 1.0f};
         return option;
     };
-    auto& picker = MakePicker(Option_Picker::Type::Color,
-                              {swatch(0.6f, 0.5f, 0.5f), swatch(0.9f, 0.9f, 0.9f),
-                               swatch(0.55f, 0.45f, 0.5f)});
+    auto& picker = MakePicker(
+        Option_Picker::Type::Color,
+        {swatch(0.6f, 0.5f, 0.5f), swatch(0.9f, 0.9f, 0.9f), swatch(0.55f, 0.45f, 0.5f)});
     picker.Property = Property("_Eye_Color");
     picker.InitializeUIElement(m_Customizer, m_Panel);
     EXPECT_EQ(picker.NavIndex(), 2);

@@ -66,10 +66,11 @@ class ProportionalSlidersTest : public OptionSliderTest {
 protected:
     Option_Proportional_Sliders& MakeGroup() {
         auto& group = AddElement<Option_Proportional_Sliders>("Group");
-        group.SliderObject = std::make_shared<runtime::ObjectTemplate>(
-            "Row", [](runtime::SceneObject& row) {
+        group.SliderObject =
+            std::make_shared<runtime::ObjectTemplate>("Row", [](runtime::SceneObject& row) {
                 row.AddComponent<runtime::Slider>();
-                row.GetWorld().CreateObject("Label", &row.GetTransform())
+                row.GetWorld()
+                    .CreateObject("Label", &row.GetTransform())
                     .AddComponent<runtime::Text>();
             });
         group.SliderContainer = group.GetSceneObject();

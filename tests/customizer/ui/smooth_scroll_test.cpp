@@ -75,8 +75,8 @@ TEST_F(SmoothScrollTest, ContentOutsideTheViewIsWarnedAbout) {
     auto& stray = m_World.CreateObject("Stray").AddComponent<runtime::RectTransform>();
     m_Scroll.SetNormalizedPosition({0.0f, 0.5f});
     m_Scroll.ScrollToContent(&stray);
-    EXPECT_TRUE(m_World.GetLog().Contains(runtime::LogLevel::Warning,
-                                          "Target content is not a child of the scroll rect content."));
+    EXPECT_TRUE(m_World.GetLog().Contains(
+        runtime::LogLevel::Warning, "Target content is not a child of the scroll rect content."));
     EXPECT_FALSE(m_Scroll.IsAnimating());
 }
 

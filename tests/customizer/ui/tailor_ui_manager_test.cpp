@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "customizer/ui/option_slider.h"
+#include "customizer/ui/ui_fixture.h"
 #include "platform/runtime/audio/audio_source.h"
 #include "platform/runtime/ui/slider.h"
-#include "customizer/ui/ui_fixture.h"
 
 namespace riposte::customizer::test {
 namespace {
@@ -27,7 +27,8 @@ protected:
                                                 float dx, float dy, bool first, bool last) {
             drags.push_back({x, y, dx, dy, first, last});
         });
-        m_Manager.onHover.Subscribe(this, [this](const std::string& part) { hovers.push_back(part); });
+        m_Manager.onHover.Subscribe(this,
+                                    [this](const std::string& part) { hovers.push_back(part); });
         Mouse().MoveTo(Centre());
     }
     // Presses over the part (hovered the frame before), then drags by `move` pixels.
@@ -53,8 +54,7 @@ struct DragCase {
     float deltaY;
 };
 
-class DragKeysTest : public TailorUiManagerTest,
-                     public ::testing::WithParamInterface<DragCase> {};
+class DragKeysTest : public TailorUiManagerTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(DragKeysTest, PressChoosesKeysAndSignsFromTheHoveredPart) {
     const DragCase& c = GetParam();
@@ -78,9 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"collider_chin", {0, 100}, "", "mod_chin_size", 0.0f, -1.0f},
         DragCase{"collider_nose", {0, 100}, "mod_nose_size", "mod_nose_height", 0.0f, 1.0f},
         DragCase{"collider_jaw_r", {100, 0}, "mod_jaw_width", "mod_jaw_height", 1.0f, 0.0f},
-        DragCase{"spine_05", {0, 100}, "BodyCustomization_ShoulderWidth",
-                 "BodyCustomization_TorsoHeight", 0.0f, -1.0f}),
-    [](const ::testing::TestParamInfo<DragCase>& param) { return std::string(param.param.collider); });
+        DragCase{"spine_05",
+                 {0, 100},
+                 "BodyCustomization_ShoulderWidth",
+                 "BodyCustomization_TorsoHeight",
+                 0.0f,
+                 -1.0f}),
+    [](const ::testing::TestParamInfo<DragCase>& param) {
+        return std::string(param.param.collider);
+    });
 
 TEST_F(TailorUiManagerTest, DeltasAreDividedByTheCanvasScaleFactor) {
     m_ManagerObject.GetComponentInChildren<runtime::Canvas>()->SetScaleFactor(2.0f);
@@ -164,7 +170,9 @@ protected:
             option.UsesDragCustomization = true;
         });
     }
-    runtime::Slider& Widget() { return *Panel()->GetSceneObject().GetComponentInChildren<runtime::Slider>(); }
+    runtime::Slider& Widget() {
+        return *Panel()->GetSceneObject().GetComponentInChildren<runtime::Slider>();
+    }
 };
 
 TEST_F(BodyDragTest, RightUpperArmDragMovesTheSliderDown) {

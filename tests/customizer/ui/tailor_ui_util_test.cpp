@@ -50,10 +50,11 @@ TEST_F(TailorUiUtilTest, RandomizingRefreshesThePanel) {
 }
 
 TEST_F(TailorUiUtilTest, PanelWithoutTheRootScriptIsAnError) {
-    m_Customizer.UI = std::make_shared<runtime::ObjectTemplate>("Panel", [](runtime::SceneObject&) {});
+    m_Customizer.UI =
+        std::make_shared<runtime::ObjectTemplate>("Panel", [](runtime::SceneObject&) {});
     Start();
-    EXPECT_TRUE(m_World.GetLog().Contains(runtime::LogLevel::Error,
-                                          "UI is missing Tailor_UI_Util script"));
+    EXPECT_TRUE(
+        m_World.GetLog().Contains(runtime::LogLevel::Error, "UI is missing Tailor_UI_Util script"));
 }
 
 TEST_F(TailorUiUtilTest, InputFieldCallsOnlyTheOneStringOperations) {

@@ -15,7 +15,8 @@ TEST(CursorTest, KeepsTheImageHotSpotAndMode) {
     EXPECT_EQ(cursor.GetTexture(), hand);
     EXPECT_EQ(cursor.HotSpot(), glm::vec2(4.0f, 4.0f));
     EXPECT_EQ(cursor.Mode(), CursorMode::ForceSoftware);
-    EXPECT_THROW(cursor.SetCursor(nullptr, {}, static_cast<CursorMode>(7)), ArgumentOutOfRangeError);
+    EXPECT_THROW(cursor.SetCursor(nullptr, {}, static_cast<CursorMode>(7)),
+                 ArgumentOutOfRangeError);
     EXPECT_EQ(cursor.GetTexture(), hand);
 }
 

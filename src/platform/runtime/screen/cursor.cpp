@@ -6,8 +6,7 @@
 
 namespace riposte::runtime {
 
-void Cursor::SetCursor(std::shared_ptr<const Texture> texture, glm::vec2 hotSpot,
-                       CursorMode mode) {
+void Cursor::SetCursor(std::shared_ptr<const Texture> texture, glm::vec2 hotSpot, CursorMode mode) {
     if (mode != CursorMode::Auto && mode != CursorMode::ForceSoftware) {
         throw ArgumentOutOfRangeError("Cursor::SetCursor: unknown cursor mode");
     }
