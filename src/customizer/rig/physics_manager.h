@@ -16,8 +16,6 @@ class PhysicsManager : public runtime::Component {
 public:
     // The capsule collider of the animated body: the one on this object when it wakes.
     runtime::Ref<runtime::CapsuleCollider> capsule;
-    bool useGravity = false;
-    bool ragdolling = false;
     // Set by customizationSetup: the body colliders stay enabled.
     bool customizing = false;
 

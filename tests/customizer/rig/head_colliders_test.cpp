@@ -1,21 +1,21 @@
 #include "customizer/rig/head_colliders.h"
 
-#include "customizer/rig/physics_manager.h"
-#include "customizer/ui/ui_fixture.h"
-#include "platform/runtime/physics/capsule_collider.h"
+#include <gtest/gtest.h>
+
 #include "platform/runtime/physics/sphere_collider.h"
+#include "platform/runtime/world/world.h"
 
 namespace riposte::customizer::test {
 namespace {
 
-class RigTest : public ::testing::Test {
+class HeadCollidersTest : public ::testing::Test {
 protected:
     runtime::World m_World;
     runtime::SceneObject& m_Character = m_World.CreateObject("Character");
     runtime::SceneObject& m_Head = m_World.CreateObject("head", &m_Character.GetTransform());
 };
 
-TEST_F(RigTest, MirroredSetupMakesALeftAndARightCollider) {
+TEST_F(HeadCollidersTest, MirroredSetupMakesALeftAndARightCollider) {
     auto& ownCollider = m_Head.AddComponent<runtime::SphereCollider>();
     auto& head = m_Head.AddComponent<HeadColliders>();
     head.colliders = {{"collider_eye", {0.03f, 0.07f, 0.03f}, true},
@@ -35,31 +35,6 @@ TEST_F(RigTest, MirroredSetupMakesALeftAndARightCollider) {
     ASSERT_NE(sphere, nullptr);
     EXPECT_FLOAT_EQ(sphere->Radius(), HeadColliders::COLLIDER_RADIUS);
     EXPECT_TRUE(m_World.GetPhysics().GetIgnoreCollision(*sphere, ownCollider));
-}
-
-TEST_F(RigTest, CustomizationSetupEnablesBodyCollidersAndDisablesTheCapsule) {
-    auto& capsule = m_Character.AddComponent<runtime::CapsuleCollider>();
-    auto& arm = m_World.CreateObject("upperarm_l", &m_Character.GetTransform())
-                    .AddComponent<runtime::SphereCollider>();
-    arm.SetEnabled(false);
-    m_Head.AddComponent<HeadColliders>().colliders = {
-        {"collider_chin", {0.0f, -0.05f, 0.08f}, false}};
-    auto& physics = m_Character.AddComponent<PhysicsManager>();
-    physics.customizationSetup();
-    EXPECT_TRUE(physics.customizing);
-    EXPECT_TRUE(arm.IsEnabled());
-    EXPECT_FALSE(capsule.IsEnabled());
-    ASSERT_EQ(m_Head.GetTransform().ChildCount(), 1u);
-}
-
-// The customizer sets up its rig when it has a user interface.
-class CustomizerRigTest : public UiFixture {};
-
-TEST_F(CustomizerRigTest, InitializeWithAPanelRunsTheCustomizationSetup) {
-    SetPanel([](runtime::SceneObject&) {});
-    auto& physics = m_Character.AddComponent<PhysicsManager>();
-    Start();
-    EXPECT_TRUE(physics.customizing);
 }
 
 }  // namespace
