@@ -23,8 +23,9 @@ void Cursor_Manager::OnDestroy() {
 void Cursor_Manager::Start() {
     if (cursorTexture != nullptr) {
         // Whole pixels: the integer halves of the texture's size.
-        hotSpot = glm::vec2(static_cast<float>(cursorTexture->GetWidth() / 2),
-                            static_cast<float>(cursorTexture->GetHeight() / 2));
+        const int halfWidth = cursorTexture->GetWidth() / 2;
+        const int halfHeight = cursorTexture->GetHeight() / 2;
+        hotSpot = glm::vec2(static_cast<float>(halfWidth), static_cast<float>(halfHeight));
     }
     setDefaultCursor();
 }
