@@ -41,8 +41,11 @@ void Option_Color_Picker::toggleSliders() {
     runtime::RGBToHSV(Property.colorValue, h, s, v);
     a = Property.colorValue.a;
     runtime::World& world = GetWorld();
+    // One pop-up per picker: a second opening replaces the first.
+    if (m_Popup) world.Destroy(*m_Popup);
     runtime::SceneObject& popup = hsvSliders->Instantiate(world, &parentUI->GetTransform());
     const runtime::Ref<runtime::SceneObject> popupRef(popup);
+    m_Popup = popupRef;
 
     if (auto* backdrop = popup.GetComponentInChildren<runtime::EventTrigger>(true)) {
         backdrop->AddEntry(runtime::EventTriggerType::PointerDown)
@@ -81,6 +84,10 @@ void Option_Color_Picker::toggleSliders() {
             runtime::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
         }
     }
+}
+
+void Option_Color_Picker::OnDestroy() {
+    if (m_Popup) GetWorld().Destroy(*m_Popup);
 }
 
 void Option_Color_Picker::setColor() {

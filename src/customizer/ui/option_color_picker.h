@@ -9,6 +9,7 @@
 #include "platform/runtime/resources/object_template.h"
 #include "platform/runtime/scene/component.h"
 #include "platform/runtime/scene/ref.h"
+#include "platform/runtime/scene/scene_object.h"
 #include "platform/runtime/ui/image.h"
 
 namespace riposte::customizer {
@@ -27,7 +28,8 @@ public:
     // Shows the current colour, opaque.
     runtime::Ref<runtime::Image> pickerIcon;
 
-    // Opens the pop-up on the property's colour (bound to the picker's button).
+    // Opens the pop-up on the property's colour (bound to the picker's button), replacing one
+    // this picker has open.
     void toggleSliders();
     // Records and applies the colour of h, s, v with alpha a.
     void setColor();
@@ -36,6 +38,10 @@ public:
                              Tailor_UI_Util& parentUI) override;
     void RefreshUIElement() override;
 
+protected:
+    // Closes the open pop-up, whose sliders call this component.
+    void OnDestroy() override;
+
 private:
     // Colours the hue preview images with hue h.
     void ShowHue();
@@ -43,6 +49,7 @@ private:
     runtime::Ref<CharacterCustomization> customizer;
     runtime::Ref<Tailor_UI_Util> parentUI;
     std::vector<runtime::Ref<runtime::Image>> imgs;
+    runtime::Ref<runtime::SceneObject> m_Popup;
     float h = 0.0f;
     float s = 0.0f;
     float v = 0.0f;
