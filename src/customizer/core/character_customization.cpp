@@ -4,6 +4,9 @@
 
 #include "customizer/core/blendshape_manager.h"
 #include "customizer/core/delete_on_start.h"
+#include "customizer/rig/physics_manager.h"
+#include "customizer/ui/tailor_ui_manager.h"
+#include "customizer/ui/tailor_ui_util.h"
 #include "platform/runtime/core/log.h"
 #include "platform/runtime/scene/scene_object.h"
 #include "platform/runtime/tasks/awaitables.h"
@@ -28,7 +31,29 @@ void PadTo(std::vector<T>& list, std::size_t count) {
 
 void CharacterCustomization::Start() {
     PrepareModel();
+    if (Tailor_UI_Manager* manager = Tailor_UI_Manager::instance.Get()) {
+        manager->onHover.Subscribe(this, [this](const std::string& part) { OnPartHovered(part); });
+        manager->onDrag.Subscribe(this, [this](const std::string& partX, const std::string& partY,
+                                               float deltaX, float deltaY, bool first, bool last) {
+            OnPartDragged(partX, partY, deltaX, deltaY, first, last);
+        });
+    }
     if (!m_Initialized) Initialize();
+}
+
+void CharacterCustomization::OnDestroy() {
+    if (Tailor_UI_Manager* manager = Tailor_UI_Manager::instance.Get()) {
+        manager->onHover.Unsubscribe(this);
+        manager->onDrag.Unsubscribe(this);
+    }
+}
+
+void CharacterCustomization::OnEnable() {
+    if (UI_Instance) UI_Instance->SetActive(true);
+}
+
+void CharacterCustomization::OnDisable() {
+    if (UI_Instance) UI_Instance->SetActive(false);
 }
 
 void CharacterCustomization::PrepareModel() {
@@ -67,6 +92,29 @@ void CharacterCustomization::Initialize() {
     HairObjects.assign(HairTables.size(), {});
     ApparelObjects.assign(ApparelTables.size(), {});
     if (Autoload) LoadFromJSON();
+    if (UI == nullptr) return;
+    if (auto* physics = GetSceneObject().GetComponentInChildren<PhysicsManager>()) {
+        physics->customizationSetup();
+    }
+    CreateUI();
+}
+
+void CharacterCustomization::CreateUI() {
+    Tailor_UI_Manager* manager = Tailor_UI_Manager::instance.Get();
+    if (manager == nullptr) return;
+    runtime::SceneObject& panel = UI->Instantiate(GetWorld(), &manager->GetTransform());
+    UI_Instance = panel;
+    auto* util = panel.GetComponent<Tailor_UI_Util>();
+    if (util == nullptr) {
+        LogError("UI is missing Tailor_UI_Util script");
+        return;
+    }
+    util->Initialize(*this);
+}
+
+void CharacterCustomization::RefreshUI() {
+    if (!UI_Instance) return;
+    if (auto* util = UI_Instance->GetComponent<Tailor_UI_Util>()) util->refreshUI();
 }
 
 void CharacterCustomization::ApplyCharacterVars(const Tailor_CharacterData& characterData) {
@@ -129,6 +177,7 @@ runtime::Task<> CharacterCustomization::ApplyRecord(Tailor_CharacterData data, b
         setColorProperty(entry, false);
         if (spread) co_await runtime::NextFrame(tasks);
     }
+    RefreshUI();
     onCharacterLoaded.Invoke(*this);
 }
 

@@ -168,11 +168,22 @@ public:
                        bool first, bool last);
 
 protected:
+    // Start-up: prepares the model, subscribes the hover and drag handlers to the scene's
+    // Tailor_UI_Manager (never unsubscribed) and initializes.
     void Start() override;
+    // The panel is shown and hidden with the component.
+    void OnEnable() override;
+    void OnDisable() override;
+    // Leaves the UI manager's events, which may outlive this component.
+    void OnDestroy() override;
 
 private:
     // Start-up before Initialize: the skinned meshes become active and SavePath is fixed. Once.
     void PrepareModel();
+    // Creates the panel under the Tailor_UI_Manager and hands it this customizer.
+    void CreateUI();
+    // refreshUI on the panel, when there is one.
+    void RefreshUI();
     // SavePath, fixed on first need.
     const std::string& SaveFilePath();
     // The stored record, started empty (named CharacterName) when there is none.
@@ -204,6 +215,8 @@ private:
     runtime::Task<> Dress(std::vector<std::string> names, std::vector<int> materials);
 
     std::string SavePath;
+    // The panel created from UI; none without UI or a Tailor_UI_Manager.
+    runtime::Ref<runtime::SceneObject> UI_Instance;
     std::vector<runtime::Ref<runtime::SceneObject>> HairObjects;
     std::vector<runtime::Ref<runtime::SceneObject>> ApparelObjects;
     int lastHoverIndex = 0;

@@ -14,6 +14,8 @@ void CharacterCustomization::randomizeAll() {
     if (Randomizer == nullptr) return;
     m_RunningRoutine.Cancel();
     RunRoutine(Randomize(Randomizer, false));
+    // Without LoadAsync the randomization has finished by now.
+    RefreshUI();
 }
 
 void CharacterCustomization::setRandomOutfit() {

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/math/color.h"
 #include "platform/runtime/rendering/texture.h"
+#include "platform/runtime/ui/sprite.h"
 
 namespace riposte::customizer {
 
@@ -24,6 +25,8 @@ struct Tailor_Apparel_Material_Definition {
 struct Tailor_Apparel_Material_Collection {
     std::string Label;
     std::vector<Tailor_Apparel_Material_Definition> MaterialDefinitions;
+    // Shown by the apparel menu's button for this variant; may be none.
+    std::shared_ptr<const runtime::Sprite> Icon;
 };
 
 }  // namespace riposte::customizer

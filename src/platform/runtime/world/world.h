@@ -18,6 +18,7 @@
 #include "platform/runtime/resources/resource_store.h"
 #include "platform/runtime/scene/object_registry.h"
 #include "platform/runtime/scene/scene_object.h"
+#include "platform/runtime/screen/cursor.h"
 #include "platform/runtime/screen/screen.h"
 #include "platform/runtime/screen/system_info.h"
 #include "platform/runtime/serialization/type_registry.h"
@@ -84,6 +85,8 @@ public:
     EventSystem& GetEventSystem() { return m_EventSystem; }
     // The display's size and resolution requests, and the device's hardware figures.
     Screen& GetScreen() { return m_Screen; }
+    // The system pointer image.
+    Cursor& GetCursor() { return m_Cursor; }
     SystemInfo& GetSystemInfo() { return m_SystemInfo; }
 
     // Called by SceneObject, Transform and Component when their state changes.
@@ -115,6 +118,7 @@ private:
     TypeRegistry m_Types;
     DrawList m_DrawList;
     Screen m_Screen;
+    Cursor m_Cursor;
     SystemInfo m_SystemInfo;
     InputSystem m_Input{m_Time, m_Screen, m_Log};
     PhysicsWorld m_Physics;
