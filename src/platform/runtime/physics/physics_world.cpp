@@ -182,6 +182,7 @@ void PhysicsWorld::ForEachCandidate(const Aabb& bounds, Visit&& visit) {
 }
 
 void PhysicsWorld::FixedStep() {
+    ++m_StepCount;
     MoveBodies();
     Prepare();
     FindContacts();

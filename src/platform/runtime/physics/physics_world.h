@@ -111,6 +111,8 @@ public:
     // one fixed step of their World's time, syncs the colliders as a query would, and reports
     // the contacts that began (see the class comment).
     void FixedStep();
+    // Fixed steps run so far; code waiting for "the next physics step" waits for it to grow.
+    std::int64_t StepCount() const { return m_StepCount; }
 
 private:
     friend class Collider;
@@ -189,6 +191,7 @@ private:
     glm::vec3 m_Gravity = DEFAULT_GRAVITY;
     glm::vec2 m_Gravity2D{DEFAULT_GRAVITY.x, DEFAULT_GRAVITY.y};
     std::vector<Rigidbody*> m_Bodies;
+    std::int64_t m_StepCount = 0;
     std::vector<Rigidbody2D*> m_Bodies2D;
     std::vector<CircleCollider2D*> m_Colliders2D;
     ContactPairs m_Contacts;

@@ -22,6 +22,10 @@ public:
     // World velocity in units per second; kept (unused) while kinematic.
     const glm::vec3& Velocity() const { return m_Velocity; }
     void SetVelocity(const glm::vec3& velocity) { m_Velocity = velocity; }
+    // Angular velocity in radians per second about each world axis. Rotation is not simulated:
+    // the value is kept for code that reads or clears it.
+    const glm::vec3& AngularVelocity() const { return m_AngularVelocity; }
+    void SetAngularVelocity(const glm::vec3& velocity) { m_AngularVelocity = velocity; }
 
 protected:
     void OnEnable() override;
@@ -32,6 +36,7 @@ private:
     bool m_IsKinematic = false;
     bool m_UseGravity = true;
     glm::vec3 m_Velocity{0.0f};
+    glm::vec3 m_AngularVelocity{0.0f};
 };
 
 }  // namespace riposte::runtime
