@@ -113,16 +113,10 @@ BENCHMARK(RiposteOverlapCapsule)->Apply(SceneArguments);
 
 #ifdef RIPOSTE_HAVE_BULLET
 
-void* CountedBulletAllocate(std::size_t size) {
-    return bench::CountedAllocate(size);
-}
-void BulletFree(void* memory) {
-    std::free(memory);
-}
+void* CountedBulletAllocate(std::size_t size) { return bench::CountedAllocate(size); }
+void BulletFree(void* memory) { std::free(memory); }
 
-btVector3 ToBullet(const glm::vec3& v) {
-    return {v.x, v.y, v.z};
-}
+btVector3 ToBullet(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 
 // The same scene in a Bullet collision world, and one query object per pose of the stream.
 struct BulletScene {
@@ -215,11 +209,9 @@ struct FirstContacts : btCollisionWorld::ContactResultCallback {
                              const btCollisionObjectWrapper* b, int, int) override {
         const btCollisionObject* other =
             a->getCollisionObject() == query ? b->getCollisionObject() : a->getCollisionObject();
-        if (point.getDistance() > 0.0f || count == found.size())
-            return 0.0f;
+        if (point.getDistance() > 0.0f || count == found.size()) return 0.0f;
         for (std::size_t i = 0; i < count; ++i) {
-            if (found[i] == other)
-                return 0.0f;
+            if (found[i] == other) return 0.0f;
         }
         found[count++] = other;
         return 0.0f;

@@ -1,8 +1,8 @@
 // One weapon-trail update with a 200-knot path: the knot is sampled, the whole path walked for
 // its arc lengths, the visible stretch resampled along the spline, the strip mesh rebuilt and
 // drawn. Each iteration swings the blade through 199 frames of an arc from a new begin, then
-// times the 200th update alone (manual time). Reports allocations per update (counted by the replaced global
-// operator new), which must be 0 once the lists have grown.
+// times the 200th update alone (manual time). Reports allocations per update (counted by the
+// replaced global operator new), which must be 0 once the lists have grown.
 
 #include <benchmark/benchmark.h>
 

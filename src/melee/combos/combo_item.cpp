@@ -29,12 +29,10 @@ bool ComboItem::CheckConsumeExecuteTap(const Input& input,
 
 bool ComboItem::CheckConsumeCharge(const Input& input,
                                    const framework::ScriptArgs& /*args*/) const {
-    if (!CanMatch() || m_Mode != MeleeMode::Charge)
-        return false;
+    if (!CanMatch() || m_Mode != MeleeMode::Charge) return false;
     // The charge press must have been consumed in this very frame of the character's world.
     const framework::CharacterHost* character = input.GetMeleeStance().Character();
-    if (character == nullptr || input.ChargeActiveFrame() != MeleeFrame(*character))
-        return false;
+    if (character == nullptr || input.ChargeActiveFrame() != MeleeFrame(*character)) return false;
     return m_Key == input.ChargeKey() && CheckDelay(input);
 }
 
@@ -44,9 +42,7 @@ bool ComboItem::CheckConsumeExecuteCharge(const Input& input, float chargeDurati
            GetTimeout(args) <= chargeDuration && CheckDelay(input);
 }
 
-std::string ComboItem::ToString() const {
-    return m_Skill != nullptr ? m_Skill->Name() : "(none)";
-}
+std::string ComboItem::ToString() const { return m_Skill != nullptr ? m_Skill->Name() : "(none)"; }
 
 void ComboItem::Fields(runtime::FieldVisitor& visitor) {
     visitor.Visit("m_IsDisabled", m_IsDisabled);

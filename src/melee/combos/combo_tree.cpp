@@ -16,8 +16,7 @@ int ComboTree::Scan(int previousComboId, const framework::ScriptArgs& args,
     };
     if (previousComboId != NONE) {
         for (const int rootId : Roots()) {
-            if (rootId == previousComboId)
-                continue;
+            if (rootId == previousComboId) continue;
             const ComboItem* root = Get(rootId);
             if (root != nullptr && root->When() == MeleeExecute::AnyTime && matches(rootId)) {
                 return rootId;
@@ -25,8 +24,7 @@ int ComboTree::Scan(int previousComboId, const framework::ScriptArgs& args,
         }
     }
     for (const int id : GetCandidates(previousComboId)) {
-        if (matches(id))
-            return id;
+        if (matches(id)) return id;
     }
     return NONE;
 }
@@ -48,8 +46,7 @@ ChargeMatch ComboTree::MatchCharge(int previousComboId, const Input& input,
 int ComboTree::MatchExecuteCharge(int currentComboId, const Input& input, float chargeDuration,
                                   const framework::ScriptArgs& args) const {
     const ComboItem* item = Get(currentComboId);
-    if (item == nullptr)
-        return NONE;
+    if (item == nullptr) return NONE;
     const bool matched =
         item->CheckConsumeExecuteCharge(input, chargeDuration, args) && item->CheckConditions(args);
     return matched ? currentComboId : NONE;
@@ -64,8 +61,7 @@ std::vector<ComboItemParent> ComboTree::GetParentData(int comboId) const {
     // Bounded by the node count, so that authored data with a parent cycle cannot loop.
     for (int id = Parent(comboId); id != NONE && parents.size() < Count(); id = Parent(id)) {
         const ComboItem* item = Get(id);
-        if (item == nullptr)
-            break;
+        if (item == nullptr) break;
         parents.emplace_back(item->Key(), item->Mode(), item->When());
     }
     std::reverse(parents.begin(), parents.end());
@@ -74,8 +70,7 @@ std::vector<ComboItemParent> ComboTree::GetParentData(int comboId) const {
 
 void ComboTree::Fields(runtime::FieldVisitor& visitor) {
     IdTree::Fields(visitor);
-    if (!visitor.IsReading())
-        return;
+    if (!visitor.IsReading()) return;
     for (const int rootId : Roots()) {
         if (ComboItem* root = Get(rootId); root != nullptr && root->HasDelay().IsEnabled()) {
             root->SetDelay({false, root->HasDelay().Value()});

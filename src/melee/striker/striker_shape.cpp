@@ -16,8 +16,8 @@ constexpr float SAME_POSITION_SQR = 9.99999944e-11f;
 // ... with rotations whose dot product exceeds this are the same sample.
 constexpr float SAME_ROTATION_DOT = 0.999999f;
 
-bool SameSample(const glm::vec3& positionA, const glm::quat& rotationA,
-                const glm::vec3& positionB, const glm::quat& rotationB) {
+bool SameSample(const glm::vec3& positionA, const glm::quat& rotationA, const glm::vec3& positionB,
+                const glm::quat& rotationB) {
     const glm::vec3 offset = positionA - positionB;
     return glm::dot(offset, offset) < SAME_POSITION_SQR &&
            glm::dot(rotationA, rotationB) > SAME_ROTATION_DOT;
@@ -84,8 +84,7 @@ void TStrikerShape::PoseAt(const runtime::Transform& transform, glm::vec3& posit
     rotation = transform.Rotation() * runtime::EulerToQuaternion(Rotation());
 }
 
-void TStrikerShape::SampleAt(int index, int count, glm::vec3& position,
-                             glm::quat& rotation) const {
+void TStrikerShape::SampleAt(int index, int count, glm::vec3& position, glm::quat& rotation) const {
     const float t = count == 0 ? 1.0f : static_cast<float>(index) / static_cast<float>(count);
     if (t <= 0.0f) {
         position = m_PreviousPosition;
@@ -103,10 +102,9 @@ void TStrikerShape::Gather(int count, const glm::vec3& position, const glm::quat
     const auto used = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(MAX_HITS)));
     for (std::size_t j = 0; j < used; ++j) {
         runtime::SceneObject& object = HITS[j]->GetSceneObject();
-        const bool known = std::any_of(m_Results.begin(), m_Results.end(),
-                                       [&](const StrikeOutput& output) {
-                                           return output.SceneObject() == &object;
-                                       });
+        const bool known = std::any_of(
+            m_Results.begin(), m_Results.end(),
+            [&](const StrikeOutput& output) { return output.SceneObject() == &object; });
         if (!known) {
             m_Results.emplace_back(object, GetPoint(object, position, rotation));
         }

@@ -23,9 +23,12 @@ std::span<runtime::Collider*> HitsBuffer() { return TStrikerShape::HITS; }
 
 glm::vec3 Axis(StrikerCapsule::Direction direction) {
     switch (direction) {
-        case StrikerCapsule::Direction::X: return {1.0f, 0.0f, 0.0f};
-        case StrikerCapsule::Direction::Y: return {0.0f, 1.0f, 0.0f};
-        case StrikerCapsule::Direction::Z: return {0.0f, 0.0f, 1.0f};
+        case StrikerCapsule::Direction::X:
+            return {1.0f, 0.0f, 0.0f};
+        case StrikerCapsule::Direction::Y:
+            return {0.0f, 1.0f, 0.0f};
+        case StrikerCapsule::Direction::Z:
+            return {0.0f, 0.0f, 1.0f};
     }
     throw runtime::ArgumentOutOfRangeError("StrikerCapsule: direction " +
                                            std::to_string(static_cast<int>(direction)) +

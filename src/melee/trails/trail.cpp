@@ -17,8 +17,8 @@ void Trail::Begin(framework::CharacterHost& character, const TrailOverrides* ski
     m_Skill.reset();
     if (skill != nullptr) m_Skill = *skill;
     const std::string& name = MaterialName();
-    m_Params.material = name.empty() ? nullptr
-                                     : m_Striker.GetWorld().Resources().Find<runtime::Material>(name);
+    m_Params.material =
+        name.empty() ? nullptr : m_Striker.GetWorld().Resources().Find<runtime::Material>(name);
     m_TrailArc.Begin();
     if (IsActive()) m_State = State::Running;
 }
@@ -65,20 +65,18 @@ glm::vec3 Trail::EdgeA() const { return m_Striker.GetTransform().TransformPoint(
 glm::vec3 Trail::EdgeB() const { return m_Striker.GetTransform().TransformPoint(m_PointB); }
 
 int Trail::Quads() const {
-    const int quads = m_Skill.has_value() && m_Skill->quads.has_value() ? *m_Skill->quads
-                                                                        : m_Quads;
+    const int quads = m_Skill.has_value() && m_Skill->quads.has_value() ? *m_Skill->quads : m_Quads;
     return std::max(quads, 0);
 }
 
 float Trail::Length() const {
-    const float length = m_Skill.has_value() && m_Skill->length.has_value() ? *m_Skill->length
-                                                                            : m_Length;
+    const float length =
+        m_Skill.has_value() && m_Skill->length.has_value() ? *m_Skill->length : m_Length;
     return std::max(length, MIN_LENGTH);
 }
 
 const std::string& Trail::MaterialName() const {
-    return m_Skill.has_value() && m_Skill->material.has_value() ? *m_Skill->material
-                                                                : m_Material;
+    return m_Skill.has_value() && m_Skill->material.has_value() ? *m_Skill->material : m_Material;
 }
 
 float Trail::Time() const {
@@ -89,8 +87,10 @@ float Trail::Time() const {
 
 float Trail::Visibility() const {
     switch (m_State) {
-        case State::Inactive: return 0.0f;
-        case State::Running: return 1.0f;
+        case State::Inactive:
+            return 0.0f;
+        case State::Running:
+            return 1.0f;
         case State::Fading:
             return std::clamp(1.0f - (Time() - m_FadeTime) / m_FadeDuration, 0.0f, 1.0f);
     }

@@ -85,8 +85,8 @@ void TrailArc::UpdateIndexes() {
     const float shown = std::min(m_Trail.Length(), total);
     const float start = total - (total * (shown / total)) * m_Trail.Visibility();
     // No quads make one step of the whole path: one sample at the start.
-    const float step = quads > 0 ? total / static_cast<float>(quads)
-                                 : std::numeric_limits<float>::infinity();
+    const float step =
+        quads > 0 ? total / static_cast<float>(quads) : std::numeric_limits<float>::infinity();
 
     int knotIndex = 0;
     float knotSum = 0.0f;
@@ -122,8 +122,8 @@ void TrailArc::UpdateOutput() {
         if (i == 0) {
             m_Output.push_back(Knot(0));
         } else if (i == 1) {
-            m_Output.push_back({runtime::Lerp(Knot(0).A, Knot(1).A, t),
-                                runtime::Lerp(Knot(0).B, Knot(1).B, t)});
+            m_Output.push_back(
+                {runtime::Lerp(Knot(0).A, Knot(1).A, t), runtime::Lerp(Knot(0).B, Knot(1).B, t)});
         } else {
             m_Output.push_back(CatmullRom(GetP0(i), GetP1(i), GetP2(i), GetP3(i), t));
         }

@@ -8,9 +8,7 @@ namespace {
 
 // A phase's share over its speed, in double so that a tiny speed cannot overflow here; 0 for a
 // speed of zero or less (or NaN): such a phase does not advance and takes no time.
-double OverSpeed(double share, float speed) {
-    return speed > 0.0f ? share / speed : 0.0;
-}
+double OverSpeed(double share, float speed) { return speed > 0.0f ? share / speed : 0.0; }
 
 // A double result as a float, the largest float standing in for anything larger.
 float ToFloat(double value) {
@@ -20,16 +18,14 @@ float ToFloat(double value) {
 
 // The part of [0, ratio] that t covers, scaled onto [0, dilated]; nothing for an empty ratio.
 double DilatePart(double t, float ratio, float dilated) {
-    if (!(ratio > 0.0f))
-        return 0.0;
+    if (!(ratio > 0.0f)) return 0.0;
     return dilated * std::clamp(t, 0.0, static_cast<double>(ratio)) / ratio;
 }
 
 }  // namespace
 
 AttackDuration PhaseMarks::GetDuration(float clipLength, const AttackSpeed& speeds) const {
-    if (!m_HasPhasesClip)
-        return {clipLength, 0.0f, 0.0f};
+    if (!m_HasPhasesClip) return {clipLength, 0.0f, 0.0f};
     const double length = clipLength;
     return {ToFloat(OverSpeed(length * m_Ratios.Anticipation(), speeds.Anticipation())),
             ToFloat(OverSpeed(length * m_Ratios.Strike(), speeds.Strike())),
@@ -37,14 +33,12 @@ AttackDuration PhaseMarks::GetDuration(float clipLength, const AttackSpeed& spee
 }
 
 AttackRatio PhaseMarks::GetPhasesDilatedRatios(const AttackSpeed& speeds) const {
-    if (!m_HasPhasesClip)
-        return {1.0f, 0.0f, 0.0f};
+    if (!m_HasPhasesClip) return {1.0f, 0.0f, 0.0f};
     const double anticipation = OverSpeed(m_Ratios.Anticipation(), speeds.Anticipation());
     const double strike = OverSpeed(m_Ratios.Strike(), speeds.Strike());
     const double recovery = OverSpeed(m_Ratios.Recovery(), speeds.Recovery());
     const double sum = anticipation + strike + recovery;
-    if (!(sum > 0.0))
-        return {0.0f, 0.0f, 0.0f};
+    if (!(sum > 0.0)) return {0.0f, 0.0f, 0.0f};
     return {ToFloat(anticipation / sum), ToFloat(strike / sum), ToFloat(recovery / sum)};
 }
 
@@ -75,10 +69,8 @@ MeleePhase GetPhase(float elapsed, const AttackDuration& durations, const Attack
     if (dilated.Strike() <= 0.0f && dilated.Recovery() <= 0.0f) {
         return x <= 1.0f ? MeleePhase::Anticipation : MeleePhase::None;
     }
-    if (x <= dilated.Anticipation())
-        return MeleePhase::Anticipation;
-    if (x <= dilated.Anticipation() + dilated.Strike())
-        return MeleePhase::Strike;
+    if (x <= dilated.Anticipation()) return MeleePhase::Anticipation;
+    if (x <= dilated.Anticipation() + dilated.Strike()) return MeleePhase::Strike;
     const float recoveryEnd =
         std::max(durations.Total() - transitionOut, durations.Anticipation() + durations.Strike());
     return elapsed < recoveryEnd ? MeleePhase::Recovery : MeleePhase::None;

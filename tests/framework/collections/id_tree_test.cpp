@@ -15,9 +15,7 @@ namespace {
 using runtime::Json;
 using Ids = std::vector<int>;
 
-Ids ToIds(std::span<const int> ids) {
-    return {ids.begin(), ids.end()};
-}
+Ids ToIds(std::span<const int> ids) { return {ids.begin(), ids.end()}; }
 
 // root "a" with children "b" (with child "d") and "c"; a second root "e".
 class IdTreeTest : public ::testing::Test {

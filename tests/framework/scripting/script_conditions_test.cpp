@@ -22,8 +22,7 @@ public:
         : m_Result(result), m_Label(std::move(label)), m_Log(log) {}
 
     bool Check(const ScriptArgs& /*args*/) const override {
-        if (m_Log != nullptr)
-            m_Log->push_back(m_Label);
+        if (m_Log != nullptr) m_Log->push_back(m_Label);
         return m_Result;
     }
     void Fields(runtime::FieldVisitor& visitor) override {
@@ -37,9 +36,7 @@ private:
     std::vector<std::string>* m_Log = nullptr;
 };
 
-TEST(ScriptConditions, EmptyListPasses) {
-    EXPECT_TRUE(ScriptConditions().Check(ScriptArgs()));
-}
+TEST(ScriptConditions, EmptyListPasses) { EXPECT_TRUE(ScriptConditions().Check(ScriptArgs())); }
 
 TEST(ScriptConditions, AllMustPassAndTestingStopsAtTheFirstFailure) {
     std::vector<std::string> log;

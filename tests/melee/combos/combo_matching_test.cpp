@@ -57,21 +57,11 @@ struct Action {
     MeleeKey key = MeleeKey::A;
     float seconds = 0.0f;
 };
-Action PressCharge(MeleeKey key = MeleeKey::A) {
-    return {Action::Kind::PressCharge, key};
-}
-Action PressExecute(MeleeKey key = MeleeKey::A) {
-    return {Action::Kind::PressExecute, key};
-}
-Action UseCharge() {
-    return {Action::Kind::UseCharge};
-}
-Action UseExecute() {
-    return {Action::Kind::UseExecute};
-}
-Action Wait(float seconds) {
-    return {Action::Kind::Wait, MeleeKey::A, seconds};
-}
+Action PressCharge(MeleeKey key = MeleeKey::A) { return {Action::Kind::PressCharge, key}; }
+Action PressExecute(MeleeKey key = MeleeKey::A) { return {Action::Kind::PressExecute, key}; }
+Action UseCharge() { return {Action::Kind::UseCharge}; }
+Action UseExecute() { return {Action::Kind::UseExecute}; }
+Action Wait(float seconds) { return {Action::Kind::Wait, MeleeKey::A, seconds}; }
 
 const std::vector<Action> TAP_A{PressExecute(), UseExecute()};
 const std::vector<Action> TAP_B{PressExecute(MeleeKey::B), UseExecute()};
@@ -99,9 +89,7 @@ struct MatchCase {
     Source source = Source::Embedded;
 };
 
-void PrintTo(const MatchCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const MatchCase& c, std::ostream* out) { *out << c.name; }
 
 const MatchCase CASES[] = {
     // Tap match: preference order.
@@ -344,8 +332,7 @@ protected:
         ComboTree& tree = c.source == Source::Embedded ? m_Selector.CombosEmbed() : m_Combos->Get();
         m_Selector.SetCombosFrom(c.source == Source::Embedded ? ComboSelector::CombosFrom::Embedded
                                                               : ComboSelector::CombosFrom::Asset);
-        if (c.source == Source::Asset)
-            m_Selector.SetCombosAsset(m_Combos);
+        if (c.source == Source::Asset) m_Selector.SetCombosAsset(m_Combos);
         for (std::size_t i = 0; i < c.items.size(); ++i) {
             const ItemSpec& spec = c.items[i];
             ComboItem item;
@@ -353,11 +340,9 @@ protected:
             item.SetMode(spec.mode);
             item.SetWhen(spec.when);
             item.SetDisabled(spec.disabled);
-            if (spec.delay >= 0.0f)
-                item.SetDelay({true, spec.delay});
+            if (spec.delay >= 0.0f) item.SetDelay({true, spec.delay});
             item.SetTimeout(framework::GetNumberConstant::Create(spec.timeout));
-            if (spec.skill)
-                item.SetSkill(m_Skill);
+            if (spec.skill) item.SetSkill(m_Skill);
             item.Conditions().Add(
                 std::make_unique<LoggingCondition>(spec.passes, static_cast<int>(i), m_Tested));
             m_Ids.push_back(spec.parent < 0 ? tree.AddRoot(std::move(item))
@@ -389,8 +374,7 @@ protected:
     }
 
     int IdOf(int index) const {
-        if (index < 0)
-            return -1;
+        if (index < 0) return -1;
         return index == ABSENT ? 1000 : m_Ids[static_cast<std::size_t>(index)];
     }
 

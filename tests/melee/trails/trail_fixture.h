@@ -29,8 +29,8 @@ protected:
     // A material named `name` among the World's resources, with colour `color`.
     std::shared_ptr<runtime::Material> AddMaterial(const std::string& name,
                                                    const runtime::Color& color) {
-        auto material = std::make_shared<runtime::Material>(
-            std::make_shared<runtime::Shader>("Trail"), name);
+        auto material =
+            std::make_shared<runtime::Material>(std::make_shared<runtime::Shader>("Trail"), name);
         material->SetColor("_Color", color);
         m_World.Resources().Add<runtime::Material>(name, material);
         return material;

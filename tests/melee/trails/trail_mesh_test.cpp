@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(TrailMeshTest, VerticesPairTheEdgePointsOfEachSegment) {
-    const std::vector<glm::vec3> expected{{0.25f, 0, 0},    {-0.25f, 0, 0},   {0.25f, 0, 0.25f},
+    const std::vector<glm::vec3> expected{{0.25f, 0, 0},      {-0.25f, 0, 0},   {0.25f, 0, 0.25f},
                                           {-0.25f, 0, 0.25f}, {0.25f, 0, 0.5f}, {-0.25f, 0, 0.5f}};
     EXPECT_EQ(Mesh().GetVertices(), expected);
     EXPECT_TRUE(Mesh().IsDynamic());

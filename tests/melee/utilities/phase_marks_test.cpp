@@ -15,9 +15,7 @@ constexpr float TOLERANCE = 1e-6f;
 const PhaseMarks MARKS = PhaseMarks::FromPhasesClip(0.3f, 0.3f);
 const AttackSpeed UNIT_SPEED(1.0f, 1.0f, 1.0f);
 
-float After(float t) {
-    return std::nextafter(t, std::numeric_limits<float>::infinity());
-}
+float After(float t) { return std::nextafter(t, std::numeric_limits<float>::infinity()); }
 
 void ExpectNear(const AttackPhaseValues& actual, float anticipation, float strike, float recovery) {
     EXPECT_NEAR(actual.Anticipation(), anticipation, TOLERANCE);

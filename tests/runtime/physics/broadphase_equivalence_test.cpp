@@ -22,9 +22,7 @@ struct SceneCase {
     SceneDensity density;
 };
 
-void PrintTo(const SceneCase& scene, std::ostream* out) {
-    *out << scene.name;
-}
+void PrintTo(const SceneCase& scene, std::ostream* out) { *out << scene.name; }
 
 constexpr std::size_t QUERY_COUNT = 150;
 
@@ -57,8 +55,7 @@ protected:
     std::vector<Collider*> BruteForce(std::size_t query, Test overlaps) const {
         std::vector<Collider*> hits;
         for (std::size_t i = 0; i < colliders.size(); ++i) {
-            if (Accepted(*colliders[i], query) && overlaps(shapes[i]))
-                hits.push_back(colliders[i]);
+            if (Accepted(*colliders[i], query) && overlaps(shapes[i])) hits.push_back(colliders[i]);
         }
         return hits;
     }
@@ -195,8 +192,7 @@ TEST(BroadphaseEquivalenceDynamic, MovedCollidersStayExact) {
         const Sphere sphere{poses[q].center, poses[q].radius};
         std::vector<Collider*> expected;
         for (Collider* collider : colliders) {
-            if (Overlaps(sphere, collider->GetWorldShape()))
-                expected.push_back(collider);
+            if (Overlaps(sphere, collider->GetWorldShape())) expected.push_back(collider);
         }
         const int count = world.GetPhysics().OverlapSphere(sphere.center, sphere.radius, buffer,
                                                            LayerMask::Everything(),

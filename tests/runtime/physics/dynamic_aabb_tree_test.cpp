@@ -23,8 +23,7 @@ bool RayMeets(const Aabb& box, const glm::vec3& origin, const glm::vec3& directi
     float exit = reach;
     for (int axis = 0; axis < 3; ++axis) {
         if (direction[axis] == 0.0f) {
-            if (origin[axis] < box.min[axis] || origin[axis] > box.max[axis])
-                return false;
+            if (origin[axis] < box.min[axis] || origin[axis] > box.max[axis]) return false;
             continue;
         }
         const float a = (box.min[axis] - origin[axis]) / direction[axis];
@@ -47,8 +46,7 @@ protected:
     std::vector<std::int32_t> QueryModel(const Aabb& box) const {
         std::vector<std::int32_t> found;
         for (std::size_t i = 0; i < live.size(); ++i) {
-            if (live[i] && boxes[i].Overlaps(box))
-                found.push_back(ids[i]);
+            if (live[i] && boxes[i].Overlaps(box)) found.push_back(ids[i]);
         }
         std::sort(found.begin(), found.end());
         return found;
@@ -71,8 +69,7 @@ TEST_F(DynamicAabbTreeTest, QueriesMatchTheBoxesThroughInsertsMovesRemovalsAndRe
             continue;
         }
         const auto index = static_cast<std::size_t>(random.Range(0, static_cast<int>(ids.size())));
-        if (!live[index])
-            continue;
+        if (!live[index]) continue;
         if (action < 8) {
             boxes[index] = RandomBox(random);
             tree.MoveProxy(ids[index], boxes[index]);
@@ -89,8 +86,7 @@ TEST_F(DynamicAabbTreeTest, QueriesMatchTheBoxesThroughInsertsMovesRemovalsAndRe
         }
     }
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (!live[i])
-            continue;
+        if (!live[i]) continue;
         EXPECT_EQ(tree.GetAabb(ids[i]).min, boxes[i].min);
         EXPECT_EQ(tree.GetAabb(ids[i]).max, boxes[i].max);
     }
@@ -112,8 +108,7 @@ TEST_F(DynamicAabbTreeTest, RayCastVisitsTheBoxesTheRayMeetsAndHonoursClipping) 
     std::sort(visited.begin(), visited.end());
     std::vector<std::int32_t> expected;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (RayMeets(boxes[i], origin, direction, 200.0f))
-            expected.push_back(ids[i]);
+        if (RayMeets(boxes[i], origin, direction, 200.0f)) expected.push_back(ids[i]);
     }
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(visited, expected);

@@ -18,9 +18,7 @@ struct OverlapCase {
     bool expected;
 };
 
-void PrintTo(const OverlapCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
 
 constexpr float SQRT2 = 1.41421356f;
 constexpr float MARGIN = 1e-3f;  // for edges that rotations cannot place exactly
@@ -41,9 +39,7 @@ bool Evaluate(const OverlapCase& c) {
 
 class OverlapPairs : public ::testing::TestWithParam<OverlapCase> {};
 
-TEST_P(OverlapPairs, MatchesTheGeometry) {
-    EXPECT_EQ(Evaluate(GetParam()), GetParam().expected);
-}
+TEST_P(OverlapPairs, MatchesTheGeometry) { EXPECT_EQ(Evaluate(GetParam()), GetParam().expected); }
 
 // Sphere against sphere, capsule and box.
 INSTANTIATE_TEST_SUITE_P(

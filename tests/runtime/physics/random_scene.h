@@ -52,8 +52,7 @@ inline glm::vec3 RandomDirection(Random& random) {
         const glm::vec3 v(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
                           random.Range(-1.0f, 1.0f));
         const float lengthSquared = glm::dot(v, v);
-        if (lengthSquared > 0.01f && lengthSquared <= 1.0f)
-            return v / std::sqrt(lengthSquared);
+        if (lengthSquared > 0.01f && lengthSquared <= 1.0f) return v / std::sqrt(lengthSquared);
     }
 }
 

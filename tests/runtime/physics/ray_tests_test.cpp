@@ -22,9 +22,7 @@ struct RayCase {
     glm::vec3 normal;  // when it hits
 };
 
-void PrintTo(const RayCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const RayCase& c, std::ostream* out) { *out << c.name; }
 
 class RayShapes : public ::testing::TestWithParam<RayCase> {};
 
@@ -32,8 +30,7 @@ TEST_P(RayShapes, EnterAtTheFirstSurface) {
     const RayCase& c = GetParam();
     RayShapeHit hit;
     ASSERT_EQ(Raycast(c.ray, c.shape, c.maxDistance, hit), c.hits);
-    if (!c.hits)
-        return;
+    if (!c.hits) return;
     EXPECT_NEAR(hit.distance, c.distance, 1e-5f);
     test::ExpectVecNear(hit.normal, c.normal);
 }

@@ -8,18 +8,15 @@ Input::Input(MeleeStance& meleeStance)
       m_InputExecute(*this, meleeStance) {}
 
 void Input::InputCharge(MeleeKey key) {
-    if (m_InputCharge.Input(key))
-        m_EventInputCharge.Invoke(key);
+    if (m_InputCharge.Input(key)) m_EventInputCharge.Invoke(key);
 }
 
 void Input::InputExecute(MeleeKey key) {
-    if (m_InputExecute.Input(key))
-        m_EventInputExecute.Invoke(key);
+    if (m_InputExecute.Input(key)) m_EventInputExecute.Invoke(key);
 }
 
 bool Input::ConsumeCharge() {
-    if (!m_InputCharge.Consume())
-        return false;
+    if (!m_InputCharge.Consume()) return false;
     m_EventUseCharge.Invoke(ChargeKey());
     return true;
 }

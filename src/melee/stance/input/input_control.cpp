@@ -8,8 +8,7 @@ namespace riposte::melee {
 
 bool InputControl::Input(MeleeKey key) {
     const framework::CharacterHost* character = m_MeleeStance.Character();
-    if (character == nullptr)
-        return false;
+    if (character == nullptr) return false;
     m_InputKey.Set(key);
     const float now = MeleeTime(*character);
     // With no previous press the stamp is -1, so the first press reads now + 1.
@@ -20,15 +19,13 @@ bool InputControl::Input(MeleeKey key) {
 
 bool InputControl::HasInQueue() const {
     const framework::CharacterHost* character = m_MeleeStance.Character();
-    if (character == nullptr || !m_InputKey.HasKey())
-        return false;
+    if (character == nullptr || !m_InputKey.HasKey()) return false;
     return MeleeTime(*character) - m_InputTime <= m_Input.BufferWindow();
 }
 
 bool InputControl::Consume() {
     const framework::CharacterHost* character = m_MeleeStance.Character();
-    if (character == nullptr || !m_InputKey.HasKey())
-        return false;
+    if (character == nullptr || !m_InputKey.HasKey()) return false;
     m_ConsumeKey.Set(m_InputKey.Value());
     m_InputKey.Unset();
     m_ConsumeTime = MeleeTime(*character);

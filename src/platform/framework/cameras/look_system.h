@@ -27,7 +27,9 @@ public:
     int Id() const override { return ID; }
 
     // The object looked at; none by default (no kind).
-    void SetTarget(ValueGetter<runtime::Ref<runtime::SceneObject>> target) { m_Target = std::move(target); }
+    void SetTarget(ValueGetter<runtime::Ref<runtime::SceneObject>> target) {
+        m_Target = std::move(target);
+    }
     // The target's transform for these args, or nullptr when it yields none.
     runtime::Transform* GetLookTarget(const ScriptArgs& args) const;
 

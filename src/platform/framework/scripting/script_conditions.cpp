@@ -8,8 +8,7 @@ namespace riposte::framework {
 
 bool ScriptConditions::Check(const ScriptArgs& args) const {
     for (const auto& condition : m_List) {
-        if (condition != nullptr && !condition->Check(args))
-            return false;
+        if (condition != nullptr && !condition->Check(args)) return false;
     }
     return true;
 }

@@ -8,13 +8,9 @@
 namespace riposte::runtime {
 namespace {
 
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
+float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
-float LengthSquared(const glm::vec3& v) {
-    return glm::dot(v, v);
-}
+float LengthSquared(const glm::vec3& v) { return glm::dot(v, v); }
 
 // Squared distance from a point in the box's frame to the box.
 float LocalBoxDistanceSquared(const glm::vec3& local, const glm::vec3& halfExtents) {
@@ -25,8 +21,7 @@ float LocalBoxDistanceSquared(const glm::vec3& local, const glm::vec3& halfExten
 glm::vec3 ClosestPointOnBall(const glm::vec3& center, float radius, const glm::vec3& point) {
     const glm::vec3 offset = point - center;
     const float distanceSquared = LengthSquared(offset);
-    if (distanceSquared <= radius * radius)
-        return point;
+    if (distanceSquared <= radius * radius) return point;
     return center + offset * (radius / std::sqrt(distanceSquared));
 }
 
@@ -35,8 +30,7 @@ glm::vec3 ClosestPointOnBall(const glm::vec3& center, float radius, const glm::v
 glm::vec3 ClosestPointOnSegment(const glm::vec3& point, const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 ab = b - a;
     const float lengthSquared = LengthSquared(ab);
-    if (lengthSquared <= DEGENERATE_SEGMENT_SQR_LENGTH)
-        return a;
+    if (lengthSquared <= DEGENERATE_SEGMENT_SQR_LENGTH) return a;
     return a + ab * Clamp01(glm::dot(point - a, ab) / lengthSquared);
 }
 
@@ -51,8 +45,7 @@ float SegmentSegmentDistanceSquared(const glm::vec3& p0, const glm::vec3& p1, co
     float s = 0.0f;
     float t = 0.0f;
     if (a <= DEGENERATE_SEGMENT_SQR_LENGTH) {
-        if (e > DEGENERATE_SEGMENT_SQR_LENGTH)
-            t = Clamp01(f / e);
+        if (e > DEGENERATE_SEGMENT_SQR_LENGTH) t = Clamp01(f / e);
     } else {
         const float c = glm::dot(d1, r);
         if (e <= DEGENERATE_SEGMENT_SQR_LENGTH) {
@@ -91,12 +84,10 @@ float SegmentBoxDistanceSquared(const glm::vec3& a, const glm::vec3& b, const Bo
     cuts[cutCount++] = 0.0f;
     cuts[cutCount++] = 1.0f;
     for (int axis = 0; axis < 3; ++axis) {
-        if (direction[axis] == 0.0f)
-            continue;
+        if (direction[axis] == 0.0f) continue;
         for (const float plane : {-half[axis], half[axis]}) {
             const float t = (plane - start[axis]) / direction[axis];
-            if (t > 0.0f && t < 1.0f)
-                cuts[cutCount++] = t;
+            if (t > 0.0f && t < 1.0f) cuts[cutCount++] = t;
         }
     }
     std::sort(cuts.begin(), cuts.begin() + static_cast<std::ptrdiff_t>(cutCount));
@@ -105,8 +96,7 @@ float SegmentBoxDistanceSquared(const glm::vec3& a, const glm::vec3& b, const Bo
     for (std::size_t i = 0; i + 1 < cutCount; ++i) {
         const float from = cuts[i];
         const float to = cuts[i + 1];
-        if (to <= from)
-            continue;
+        if (to <= from) continue;
         // Within the piece each axis is wholly below, inside or above its slab, so the squared
         // distance is q(t) = A t² + B t + C summed over the axes outside their slab.
         const float middle = (from + to) * 0.5f;
@@ -114,8 +104,7 @@ float SegmentBoxDistanceSquared(const glm::vec3& a, const glm::vec3& b, const Bo
         float linear = 0.0f;
         for (int axis = 0; axis < 3; ++axis) {
             const float value = start[axis] + direction[axis] * middle;
-            if (value >= -half[axis] && value <= half[axis])
-                continue;
+            if (value >= -half[axis] && value <= half[axis]) continue;
             const float offset = start[axis] - (value > half[axis] ? half[axis] : -half[axis]);
             quadratic += direction[axis] * direction[axis];
             linear += 2.0f * direction[axis] * offset;

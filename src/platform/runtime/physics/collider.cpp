@@ -15,8 +15,7 @@ ColliderPose ColliderPose::Read(const Transform& transform, const glm::mat4& loc
 }
 
 void Collider::SetStatic(bool isStatic) {
-    if (isStatic == m_Static)
-        return;
+    if (isStatic == m_Static) return;
     if (m_Proxy < 0) {
         m_Static = isStatic;
         return;
@@ -32,30 +31,23 @@ void Collider::SetCenter(const glm::vec3& center) {
     ShapeChanged();
 }
 
-int Collider::GetLayer() const {
-    return GetSceneObject().GetLayer();
-}
+int Collider::GetLayer() const { return GetSceneObject().GetLayer(); }
 
 WorldShape Collider::GetWorldShape() const {
     const Transform& transform = GetTransform();
     return ShapeAt(ColliderPose::Read(transform, transform.LocalToWorldMatrix()));
 }
 
-Aabb Collider::GetBounds() const {
-    return BoundsOf(GetWorldShape());
-}
+Aabb Collider::GetBounds() const { return BoundsOf(GetWorldShape()); }
 
 glm::vec3 Collider::ClosestPoint(const glm::vec3& point) const {
     return ClosestPointOnShape(GetWorldShape(), point);
 }
 
-void Collider::SyncTransform() {
-    ShapeChanged();
-}
+void Collider::SyncTransform() { ShapeChanged(); }
 
 void Collider::ShapeChanged() {
-    if (m_Proxy >= 0)
-        GetWorld().GetPhysics().Refresh(*this);
+    if (m_Proxy >= 0) GetWorld().GetPhysics().Refresh(*this);
 }
 
 void Collider::RequireSize(float value, const char* what) {
@@ -64,12 +56,8 @@ void Collider::RequireSize(float value, const char* what) {
     }
 }
 
-void Collider::OnEnable() {
-    GetWorld().GetPhysics().Add(*this);
-}
+void Collider::OnEnable() { GetWorld().GetPhysics().Add(*this); }
 
-void Collider::OnDisable() {
-    GetWorld().GetPhysics().Remove(*this);
-}
+void Collider::OnDisable() { GetWorld().GetPhysics().Remove(*this); }
 
 }  // namespace riposte::runtime

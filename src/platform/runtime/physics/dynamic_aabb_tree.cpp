@@ -62,8 +62,7 @@ std::int32_t DynamicAabbTree::ChooseSibling(const Aabb& aabb) const {
         };
         const float cost1 = childCost(node.child1);
         const float cost2 = childCost(node.child2);
-        if (cost < cost1 && cost < cost2)
-            break;
+        if (cost < cost1 && cost < cost2) break;
         index = cost1 <= cost2 ? node.child1 : node.child2;
     }
     return index;
@@ -142,11 +141,9 @@ void DynamicAabbTree::Refit(std::int32_t node) {
 // taller of up's children, and keeps its other child plus up's shorter child.
 std::int32_t DynamicAabbTree::Balance(std::int32_t node) {
     const Node& a = At(node);
-    if (a.IsLeaf() || a.height < 2)
-        return node;
+    if (a.IsLeaf() || a.height < 2) return node;
     const std::int32_t difference = At(a.child2).height - At(a.child1).height;
-    if (difference >= -1 && difference <= 1)
-        return node;
+    if (difference >= -1 && difference <= 1) return node;
     const std::int32_t up = difference > 1 ? a.child2 : a.child1;
     const std::int32_t kept = difference > 1 ? a.child1 : a.child2;
 
@@ -175,8 +172,7 @@ std::int32_t DynamicAabbTree::Balance(std::int32_t node) {
 }
 
 void DynamicAabbTree::Rebuild() {
-    if (m_Root == NULL_NODE)
-        return;
+    if (m_Root == NULL_NODE) return;
     m_Leaves.clear();
     m_Stack.clear();
     m_Stack.push_back(m_Root);
@@ -227,8 +223,7 @@ std::size_t DynamicAabbTree::SplitRange(std::size_t begin, std::size_t end) {
     const int axis =
         spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
     const std::size_t half = begin + (end - begin) / 2;
-    if (!(spread[axis] > 0.0f))
-        return half;
+    if (!(spread[axis] > 0.0f)) return half;
 
     const float scale = static_cast<float>(BIN_COUNT) / spread[axis];
     const auto binOf = [&](std::int32_t leaf) {
@@ -247,23 +242,20 @@ std::size_t DynamicAabbTree::SplitRange(std::size_t begin, std::size_t end) {
     Aabb side;
     std::size_t sideCount = 0;
     for (int i = 0; i < BIN_COUNT - 1; ++i) {
-        if (counts[i] > 0)
-            side = sideCount == 0 ? bins[i] : side.Union(bins[i]);
+        if (counts[i] > 0) side = sideCount == 0 ? bins[i] : side.Union(bins[i]);
         sideCount += counts[i];
         cost[i] = sideCount == 0 ? 0.0f : side.SurfaceArea() * static_cast<float>(sideCount);
     }
     sideCount = 0;
     for (int i = BIN_COUNT - 1; i > 0; --i) {
-        if (counts[i] > 0)
-            side = sideCount == 0 ? bins[i] : side.Union(bins[i]);
+        if (counts[i] > 0) side = sideCount == 0 ? bins[i] : side.Union(bins[i]);
         sideCount += counts[i];
         cost[i - 1] += sideCount == 0 ? 0.0f : side.SurfaceArea() * static_cast<float>(sideCount);
     }
     const int split = static_cast<int>(std::min_element(cost.begin(), cost.end()) - cost.begin());
     const auto middle =
         std::partition(first, last, [&](std::int32_t leaf) { return binOf(leaf) <= split; });
-    if (middle == first || middle == last)
-        return half;
+    if (middle == first || middle == last) return half;
     return static_cast<std::size_t>(middle - m_Leaves.begin());
 }
 
@@ -273,18 +265,15 @@ bool DynamicAabbTree::RayReaches(const Aabb& aabb, const glm::vec3& origin,
     float exit = maxDistance;
     for (int axis = 0; axis < 3; ++axis) {
         if (std::isinf(inverse[axis])) {  // the ray does not move along this axis
-            if (origin[axis] < aabb.min[axis] || origin[axis] > aabb.max[axis])
-                return false;
+            if (origin[axis] < aabb.min[axis] || origin[axis] > aabb.max[axis]) return false;
             continue;
         }
         float nearT = (aabb.min[axis] - origin[axis]) * inverse[axis];
         float farT = (aabb.max[axis] - origin[axis]) * inverse[axis];
-        if (nearT > farT)
-            std::swap(nearT, farT);
+        if (nearT > farT) std::swap(nearT, farT);
         enter = std::max(enter, nearT);
         exit = std::min(exit, farT);
-        if (enter > exit)
-            return false;
+        if (enter > exit) return false;
     }
     return true;
 }

@@ -93,16 +93,14 @@ private:
 
 template <class Visit>
 void DynamicAabbTree::Query(const Aabb& aabb, Visit&& visit) {
-    if (m_Root == NULL_NODE)
-        return;
+    if (m_Root == NULL_NODE) return;
     m_Stack.clear();
     m_Stack.push_back(m_Root);
     while (!m_Stack.empty()) {
         const std::int32_t id = m_Stack.back();
         m_Stack.pop_back();
         const Node& node = m_Nodes[Index(id)];
-        if (!node.aabb.Overlaps(aabb))
-            continue;
+        if (!node.aabb.Overlaps(aabb)) continue;
         if (node.IsLeaf()) {
             visit(id);
         } else {
@@ -115,8 +113,7 @@ void DynamicAabbTree::Query(const Aabb& aabb, Visit&& visit) {
 template <class Visit>
 void DynamicAabbTree::RayCast(const glm::vec3& origin, const glm::vec3& direction,
                               float maxDistance, Visit&& visit) {
-    if (m_Root == NULL_NODE)
-        return;
+    if (m_Root == NULL_NODE) return;
     const glm::vec3 inverse = 1.0f / direction;  // infinite along axes the ray does not move on
     m_Stack.clear();
     m_Stack.push_back(m_Root);
@@ -124,8 +121,7 @@ void DynamicAabbTree::RayCast(const glm::vec3& origin, const glm::vec3& directio
         const std::int32_t id = m_Stack.back();
         m_Stack.pop_back();
         const Node& node = m_Nodes[Index(id)];
-        if (!RayReaches(node.aabb, origin, inverse, maxDistance))
-            continue;
+        if (!RayReaches(node.aabb, origin, inverse, maxDistance)) continue;
         if (node.IsLeaf()) {
             maxDistance = visit(id, maxDistance);
         } else {

@@ -5,9 +5,7 @@
 namespace riposte::runtime {
 namespace {
 
-bool Within(float distanceSquared, float reach) {
-    return distanceSquared <= reach * reach;
-}
+bool Within(float distanceSquared, float reach) { return distanceSquared <= reach * reach; }
 
 float DistanceSquared(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = a - b;
@@ -31,9 +29,7 @@ bool Overlaps(const Sphere& sphere, const Box& box) {
     return Within(DistanceSquared(local, clamped), sphere.radius);
 }
 
-bool Overlaps(const Capsule& capsule, const Sphere& sphere) {
-    return Overlaps(sphere, capsule);
-}
+bool Overlaps(const Capsule& capsule, const Sphere& sphere) { return Overlaps(sphere, capsule); }
 
 bool Overlaps(const Capsule& a, const Capsule& b) {
     return Within(SegmentSegmentDistanceSquared(a.point0, a.point1, b.point0, b.point1),

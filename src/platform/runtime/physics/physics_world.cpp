@@ -124,8 +124,7 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    if (collider.m_Proxy < 0)
-        return;
+    if (collider.m_Proxy < 0) return;
     if (collider.m_Static) {
         m_StaticTree.DestroyProxy(collider.m_Proxy);
         --m_StaticCount;
@@ -161,8 +160,7 @@ void PhysicsWorld::UpdatePose(Collider& collider, const glm::mat4& localToWorld)
 void PhysicsWorld::SyncTransforms() {
     for (Collider* collider : m_Dynamic) {
         const glm::mat4 localToWorld = collider->GetTransform().LocalToWorldMatrix();
-        if (localToWorld != collider->m_PoseMatrix)
-            UpdatePose(*collider, localToWorld);
+        if (localToWorld != collider->m_PoseMatrix) UpdatePose(*collider, localToWorld);
     }
 }
 
@@ -294,8 +292,7 @@ template <class Shape>
 int PhysicsWorld::Overlap(const Shape& shape, std::span<Collider*> results, LayerMask mask,
                           QueryTriggerInteraction triggers) {
     const bool hitTriggers = HitsTriggers(triggers);
-    if (!(shape.radius >= 0.0f))
-        return 0;
+    if (!(shape.radius >= 0.0f)) return 0;
     Prepare();
     m_OverlapFound.clear();
     ForEachCandidate(BoundsOf(shape), [&](Collider& collider) {
@@ -331,8 +328,7 @@ bool PhysicsWorld::CollectRayHits(const glm::vec3& origin, const glm::vec3& dire
     const bool hitTriggers = HitsTriggers(triggers);
     m_RayFound.clear();
     const float length = glm::length(direction);
-    if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance >= 0.0f))
-        return false;
+    if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance >= 0.0f)) return false;
     const Ray ray{origin, direction / length};
     Prepare();
     const auto visit = [&](const DynamicAabbTree& tree, std::int32_t proxy, float reach) {
@@ -387,13 +383,11 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     if (&a.GetWorld().GetPhysics() != this || &b.GetWorld().GetPhysics() != this) {
         throw ArgumentError("PhysicsWorld::IgnoreCollision: the colliders belong to another World");
     }
-    if (a.IsDestroyed() || b.IsDestroyed())
-        return;
+    if (a.IsDestroyed() || b.IsDestroyed()) return;
     const auto record = [ignore](Collider& self, Collider& other) {
         auto& ignored = self.m_Ignored;
         std::erase_if(ignored, [&](const Ref<Collider>& r) { return !r || r == &other; });
-        if (ignore)
-            ignored.emplace_back(other);
+        if (ignore) ignored.emplace_back(other);
     };
     record(a, b);
     record(b, a);

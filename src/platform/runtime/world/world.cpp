@@ -121,13 +121,15 @@ void World::Destroy(SceneObject& object) {
 
 void World::MarkDestroyed(SceneObject& object) {
     auto& components = object.m_Components;
-    for (std::size_t i = 0; i < components.size(); ++i) MarkDestroyed(*components[i]);
+    for (std::size_t i = 0; i < components.size(); ++i)
+        MarkDestroyed(*components[i]);
     object.m_Destroyed = true;
     object.m_ActiveInHierarchy = false;
     m_Registry.Remove(object.m_Handle);
     ++m_DestroyedObjectCount;
     const auto& children = object.GetTransform().Children();
-    for (std::size_t i = 0; i < children.size(); ++i) MarkDestroyed(children[i]->GetSceneObject());
+    for (std::size_t i = 0; i < children.size(); ++i)
+        MarkDestroyed(children[i]->GetSceneObject());
 }
 
 void World::Destroy(Component& component) { MarkDestroyed(component); }
@@ -176,7 +178,8 @@ void World::StartPending() {
         component.m_Started = true;
         component.Start();
     }
-    std::erase_if(m_PendingStart, [](const Component* c) { return c->m_Started || c->IsDestroyed(); });
+    std::erase_if(m_PendingStart,
+                  [](const Component* c) { return c->m_Started || c->IsDestroyed(); });
 }
 
 // Components added during the pass are not visited: they have not started.

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "melee/sequence/cancel_melee_sequence.h"
-#include "melee/striker/striker.h"
 #include "melee/stance/attacks/states/t_attack_state.h"
+#include "melee/striker/striker.h"
 #include "melee/utilities/attack_records.h"
 #include "platform/framework/easing/easing.h"
 #include "platform/framework/locations/location_ref.h"

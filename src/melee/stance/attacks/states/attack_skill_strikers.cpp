@@ -17,9 +17,8 @@ void AttackSkill::BeginStrikers(framework::CharacterHost& character, const Skill
     // The strikers live on the prop that shows the weapon, or on the attacker without one.
     runtime::SceneObject* holder = &character.GetSceneObject();
     const auto equipped = character.GetCombat().EquippedWeapons();
-    const auto found = std::find_if(equipped.begin(), equipped.end(), [&](const auto& entry) {
-        return entry.Asset() == weapon;
-    });
+    const auto found = std::find_if(equipped.begin(), equipped.end(),
+                                    [&](const auto& entry) { return entry.Asset() == weapon; });
     if (found != equipped.end() && found->Model() != nullptr) holder = found->Model();
 
     m_FoundStrikers.clear();

@@ -17,7 +17,8 @@ protected:
     }
 
     void StepUntil(MeleePhase phase) {
-        for (int i = 0; i < 128 && m_AttackerStance.CurrentPhase() != phase; ++i) Step();
+        for (int i = 0; i < 128 && m_AttackerStance.CurrentPhase() != phase; ++i)
+            Step();
         ASSERT_EQ(m_AttackerStance.CurrentPhase(), phase);
     }
 
