@@ -334,19 +334,19 @@ protected:
                                                               : ComboSelector::CombosFrom::Asset);
         if (c.source == Source::Asset) m_Selector.SetCombosAsset(m_Combos);
         for (std::size_t i = 0; i < c.items.size(); ++i) {
-            const ItemSpec& spec = c.items[i];
+            const ItemSpec& entry = c.items[i];
             ComboItem item;
-            item.SetKey(spec.key);
-            item.SetMode(spec.mode);
-            item.SetWhen(spec.when);
-            item.SetDisabled(spec.disabled);
-            if (spec.delay >= 0.0f) item.SetDelay({true, spec.delay});
-            item.SetTimeout(framework::GetNumberConstant::Create(spec.timeout));
-            if (spec.skill) item.SetSkill(m_Skill);
+            item.SetKey(entry.key);
+            item.SetMode(entry.mode);
+            item.SetWhen(entry.when);
+            item.SetDisabled(entry.disabled);
+            if (entry.delay >= 0.0f) item.SetDelay({true, entry.delay});
+            item.SetTimeout(framework::GetNumberConstant::Create(entry.timeout));
+            if (entry.skill) item.SetSkill(m_Skill);
             item.Conditions().Add(
-                std::make_unique<LoggingCondition>(spec.passes, static_cast<int>(i), m_Tested));
-            m_Ids.push_back(spec.parent < 0 ? tree.AddRoot(std::move(item))
-                                            : tree.AddChild(m_Ids[spec.parent], std::move(item)));
+                std::make_unique<LoggingCondition>(entry.passes, static_cast<int>(i), m_Tested));
+            m_Ids.push_back(entry.parent < 0 ? tree.AddRoot(std::move(item))
+                                            : tree.AddChild(m_Ids[entry.parent], std::move(item)));
         }
         return tree;
     }
