@@ -9,7 +9,7 @@
 namespace riposte::framework {
 
 CharacterHost::CharacterHost()
-    : m_Motion(*this), m_Gestures(*this), m_StateLayers(*this), m_Combat(*this) {}
+    : m_Motion(*this), m_Gestures(*this), m_StateLayers(*this), m_Combat(*this), m_Dash(*this) {}
 
 double CharacterHost::CurrentTime() const {
     const runtime::Time& time = GetWorld().GetTime();

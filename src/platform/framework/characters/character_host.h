@@ -4,6 +4,7 @@
 
 #include "platform/framework/animation/gestures.h"
 #include "platform/framework/animation/state_layers.h"
+#include "platform/framework/characters/dash.h"
 #include "platform/framework/characters/motion_driver.h"
 #include "platform/framework/characters/player_unit.h"
 #include "platform/framework/combat/combat.h"
@@ -67,6 +68,8 @@ public:
     const PlayerUnit& GetPlayer() const { return m_Player; }
     Combat& GetCombat() { return m_Combat; }
     const Combat& GetCombat() const { return m_Combat; }
+    Dash& GetDash() { return m_Dash; }
+    const Dash& GetDash() const { return m_Dash; }
 
 protected:
     void OnEnable() override { m_Combat.EnableStances(); }
@@ -88,6 +91,7 @@ private:
     StateLayers m_StateLayers;
     PlayerUnit m_Player;
     Combat m_Combat;
+    Dash m_Dash;
 };
 
 }  // namespace riposte::framework

@@ -8,7 +8,7 @@
 
 namespace riposte::framework {
 
-Combat::Combat(CharacterHost& character) : m_Character(character) {}
+Combat::Combat(CharacterHost& character) : m_Character(character), m_Guard(character) {}
 
 Combat::~Combat() = default;
 

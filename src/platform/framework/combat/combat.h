@@ -5,8 +5,12 @@
 #include <span>
 #include <vector>
 
+#include "platform/framework/combat/guard.h"
 #include "platform/framework/combat/poise.h"
 #include "platform/framework/combat/weapon.h"
+#include "platform/framework/reactions/hit_input.h"
+#include "platform/framework/reactions/reaction_asset.h"
+#include "platform/framework/reactions/reaction_result.h"
 #include "platform/runtime/core/errors.h"
 #include "platform/runtime/events/event.h"
 #include "platform/runtime/scene/ref.h"
@@ -40,17 +44,53 @@ public:
     Poise& GetPoise() { return m_Poise; }
     const Poise& GetPoise() const { return m_Poise; }
 
-    // Records `weapon` as equipped, last in the list, with its model instance (may be none),
-    // and returns its equip run (Weapon::RunOnEquip). A none weapon, or one whose identifier
-    // is already equipped, changes nothing and returns a completed task.
+    // The character's guard, defence pool and last-outcome times.
+    Guard& GetGuard() { return m_Guard; }
+    const Guard& GetGuard() const { return m_Guard; }
+
+    // Records `weapon` as equipped, last in the list, with its model instance (may be none) and
+    // a new munition value, recomputes the guard's shield, raises EventEquip and returns its
+    // equip run (Weapon::RunOnEquip with self = the character's object, target = the model).
+    // A none weapon, or one whose identifier is already equipped, changes nothing and returns a
+    // completed task.
     runtime::Task<> Equip(std::shared_ptr<Weapon> weapon, runtime::SceneObject* model = nullptr);
-    // Removes the weapon with `weapon`'s identifier and returns its unequip run; a completed
-    // task when it is not equipped.
+    // Removes the weapon with `weapon`'s identifier, lowers the guard, recomputes the guard's
+    // shield, raises EventUnequip and returns its unequip run; a completed task when it is not
+    // equipped.
     runtime::Task<> Unequip(const Weapon& weapon);
+    // Raised by Equip and Unequip with the weapon and its model instance (may be none).
+    runtime::Event<const Weapon&, runtime::SceneObject*>& EventEquip() { return m_EventEquip; }
+    runtime::Event<const Weapon&, runtime::SceneObject*>& EventUnequip() { return m_EventUnequip; }
+    // The scene object that shows the equipped weapon (its model instance); nullptr when the
+    // weapon is not equipped or has none.
+    runtime::SceneObject* GetProp(const Weapon& weapon) const;
+    // The munition value of an equipped weapon; nullptr when it is not equipped.
+    Munition* GetMunition(const Weapon& weapon) const;
+    // Replaces the munition value of an equipped weapon and raises EventMunitionChange with the
+    // weapon; nothing when it is not equipped or `value` is none.
+    void SetMunition(const Weapon& weapon, std::unique_ptr<Munition> value);
+    runtime::Event<const Weapon&>& EventMunitionChange() { return m_EventMunitionChange; }
     // True when a weapon with that identifier is equipped.
     bool IsEquipped(int weaponId) const { return FindWeapon(weaponId) != m_Weapons.end(); }
     // The equipped weapons, in equip order; valid until the next equip or unequip.
     std::span<const EquippedWeapon> EquippedWeapons() const { return m_Weapons; }
+
+    // Invincible characters ignore strikes: from now for `seconds` of the character's clock
+    // (0 or less ends it).
+    void SetInvincible(float seconds);
+    bool IsInvincible() const;
+
+    // Chooses and runs a hit reaction for `input` and `args` (self = this character, target =
+    // the attacker): `requested` when given and it can run, else the first hit reaction of the
+    // equipped weapons, in equip order, that can run, else the character's default reaction
+    // when it can run. The empty result when none can.
+    ReactionResult RunHitReaction(const HitInput& input, const ScriptArgs& args,
+                                  const std::shared_ptr<ReactionAsset>& requested);
+    // The reaction tried last by RunHitReaction; none by default.
+    const std::shared_ptr<ReactionAsset>& DefaultReaction() const { return m_DefaultReaction; }
+    void SetDefaultReaction(std::shared_ptr<ReactionAsset> reaction) {
+        m_DefaultReaction = std::move(reaction);
+    }
 
     // The character's stance of type T (a CharacterStance with a default constructor and a
     // static int ID; include its header, which completes CharacterStance):
@@ -70,7 +110,7 @@ public:
     CharacterStance* FindStance(int id) const;
 
     // Called by the character: enable or disable every stance with it, and run every stance's
-    // per-frame update in its LateUpdate.
+    // per-frame update in its LateUpdate (the guard's defence pool is updated after them).
     void EnableStances();
     void DisableStances();
     void UpdateStances();
@@ -83,6 +123,12 @@ private:
     runtime::Ref<runtime::SceneObject> m_PrimaryTarget;
     runtime::Event<runtime::SceneObject*> m_EventChangeTarget;
     Poise m_Poise;
+    Guard m_Guard;
+    runtime::Event<const Weapon&, runtime::SceneObject*> m_EventEquip;
+    runtime::Event<const Weapon&, runtime::SceneObject*> m_EventUnequip;
+    runtime::Event<const Weapon&> m_EventMunitionChange;
+    double m_InvincibleEnd = -1.0;
+    std::shared_ptr<ReactionAsset> m_DefaultReaction;
     std::vector<EquippedWeapon> m_Weapons;
     std::vector<std::unique_ptr<CharacterStance>> m_Stances;
     bool m_StancesEnabled = false;

@@ -11,6 +11,8 @@ void Weapon::SetId(std::string id) {
     m_IdHash = Hash(m_Id);
 }
 
+std::unique_ptr<Munition> Weapon::CreateMunition() const { return std::make_unique<Munition>(); }
+
 runtime::Task<> Weapon::RunOnEquip(CharacterHost& /*character*/, ScriptArgs /*args*/) {
     return runtime::Task<>::Completed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/framework/triggers/trigger_command.h"
 #include "platform/runtime/physics/collision.h"
 #include "platform/runtime/serialization/field_visitor.h"
 
@@ -27,6 +28,12 @@ public:
     }
     virtual void OnCollisionEnter2D(Trigger& /*trigger*/,
                                     const runtime::Collision2D& /*collision*/) {}
+
+    // A command sent to the trigger's object (see TriggerCommand::Send); ignored by default.
+    virtual void OnReceiveCommand(Trigger& /*trigger*/, const TriggerCommand& /*command*/) {}
+    // True when the event needs a collider on the trigger's object to fire (strikes and
+    // contacts find objects through their colliders); false by default.
+    virtual bool RequiresCollider() const { return false; }
 
     // The event's serialized fields, in data-model order; none by default.
     virtual void Fields(runtime::FieldVisitor& /*visitor*/) {}

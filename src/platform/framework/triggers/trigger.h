@@ -45,6 +45,7 @@ public:
     }
 
     // Forwarded to the event.
+    void OnReceiveCommand(const TriggerCommand& command);
     void OnCollisionEnter(const runtime::Collision& collision) override;
     void OnCollisionEnter2D(const runtime::Collision2D& collision) override;
 
