@@ -9,6 +9,9 @@
 #include "melee/skill/melee_reaction.h"
 #include "melee/skill/skill.h"
 #include "melee/striker/striker_types.h"
+#include "melee/variables/value_melee_weapon.h"
+#include "melee/variables/value_shield.h"
+#include "melee/variables/value_skill.h"
 #include "melee/weapon/melee_weapon.h"
 
 namespace riposte::melee {
@@ -35,6 +38,10 @@ void RegisterMeleeTypes(runtime::TypeRegistry& types) {
     types.Register<ClipMeleeRootMotionRotation, framework::TimelineClip>(
         "ClipMeleeRootMotionRotation");
     types.Register<ClipMeleeMotionWarping, framework::TimelineClip>("ClipMeleeMotionWarping");
+
+    ValueMeleeWeapon::RuntimeInit(types);
+    ValueShield::RuntimeInit(types);
+    ValueSkill::RuntimeInit(types);
 
     RegisterStrikerTypes(types);
     types.Register<GetDirectionMeleeCharacterTarget, framework::ValueGetterKind<glm::vec3>>(
