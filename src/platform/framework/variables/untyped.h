@@ -21,6 +21,13 @@ inline constexpr bool IS_ASSET_POINTER = false;
 template <class A>
 inline constexpr bool IS_ASSET_POINTER<std::shared_ptr<A>> = std::is_base_of_v<runtime::Asset, A>;
 
+// True for std::shared_ptr of a polymorphic class (an asset, or an interface an asset may
+// implement), which is read from an untyped asset by a checked cast.
+template <class T>
+inline constexpr bool IS_CLASS_POINTER = false;
+template <class X>
+inline constexpr bool IS_CLASS_POINTER<std::shared_ptr<X>> = std::is_polymorphic_v<X>;
+
 // `value` in its untyped form.
 template <class T>
 std::any ToUntyped(const T& value) {
@@ -31,11 +38,11 @@ std::any ToUntyped(const T& value) {
     }
 }
 
-// The T that `value` holds: an asset when it holds one of T's class (or a subclass); T{} when it
-// holds anything else or nothing.
+// The T that `value` holds: for a class pointer, the asset when it is of that class (a subclass,
+// or an asset implementing that interface); T{} when it holds anything else or nothing.
 template <class T>
 T FromUntyped(const std::any& value) {
-    if constexpr (IS_ASSET_POINTER<T>) {
+    if constexpr (IS_CLASS_POINTER<T>) {
         const auto* asset = std::any_cast<std::shared_ptr<runtime::Asset>>(&value);
         return asset != nullptr ? std::dynamic_pointer_cast<typename T::element_type>(*asset) : T{};
     } else {
