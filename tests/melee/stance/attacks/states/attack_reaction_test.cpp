@@ -11,9 +11,10 @@ namespace {
 
 class AttackReactionTest : public DuelFixture {
 protected:
-    const AttackReaction* Playing() const {
-        const auto* state = m_DefenderStance.GetAttacks().Current();
-        return dynamic_cast<const AttackReaction*>(state);
+    // The reaction the defender plays; none while it does not react.
+    std::shared_ptr<const framework::ReactionAsset> Playing() {
+        AttackReaction& state = m_DefenderStance.GetAttacks().ReactionState();
+        return state.IsActive() ? state.CurrentReaction() : nullptr;
     }
 };
 
@@ -40,20 +41,17 @@ TEST_F(AttackReactionTest, AFallbackGivesWayToTheWeaponsThenTheCharactersReactio
     EXPECT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::None);
 
     m_DefenderStance.PlayReaction(&m_AttackerObject, {}, cannotRun, true);
-    ASSERT_NE(Playing(), nullptr);
-    EXPECT_EQ(Playing()->CurrentReaction(), own);
+    EXPECT_EQ(Playing(), own);
 
     auto sword = std::make_shared<MeleeWeapon>();
     sword->SetHitReaction(weapons);
     (void)m_Defender.GetCombat().Equip(sword);
     m_DefenderStance.PlayReaction(&m_AttackerObject, {}, nullptr, true);
-    ASSERT_NE(Playing(), nullptr);
-    EXPECT_EQ(Playing()->CurrentReaction(), weapons);
+    EXPECT_EQ(Playing(), weapons);
 
     const auto requested = MakeReaction();
     m_DefenderStance.PlayReaction(&m_AttackerObject, {}, requested, true);
-    ASSERT_NE(Playing(), nullptr);
-    EXPECT_EQ(Playing()->CurrentReaction(), requested);
+    EXPECT_EQ(Playing(), requested);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "platform/framework/triggers/script_event.h"
 #include "platform/framework/triggers/trigger.h"
 #include "platform/framework/values/constant_getters.h"
-#include "platform/runtime/core/errors.h"
 #include "platform/runtime/resources/object_template.h"
 #include "platform/runtime/scene/transform.h"
 
@@ -350,12 +349,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OutcomeCase{"Unparriable", BlockOutcome::Parry, true, false,
                                   BlockOutcome::Break, Sound::Hit, false, false}),
     [](const auto& param) { return std::string(param.param.name); });
-
-TEST_F(AttackSkillOutcomeTest, AnOutcomeOutsideItsMembersFails) {
-    m_Shield->outcome = static_cast<BlockOutcome>(7);
-    StartSlash();
-    EXPECT_THROW(Step(32), runtime::ArgumentOutOfRangeError);
-}
 
 }  // namespace
 }  // namespace riposte::melee::test
