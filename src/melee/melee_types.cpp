@@ -8,6 +8,7 @@
 #include "melee/skill/melee_reaction.h"
 #include "melee/skill/skill.h"
 #include "melee/striker/striker_types.h"
+#include "melee/visual_scripting/instructions/instruction_types.h"
 #include "melee/weapon/melee_weapon.h"
 
 namespace riposte::melee {
@@ -37,6 +38,7 @@ void RegisterMeleeTypes(runtime::TypeRegistry& types) {
     RegisterStrikerTypes(types);
     types.Register<GetDirectionMeleeCharacterTarget, framework::ValueGetterKind<glm::vec3>>(
         "GetDirectionMeleeCharacterTarget");
+    RegisterInstructionTypes(types);
 }
 
 }  // namespace riposte::melee
