@@ -29,6 +29,11 @@ public:
     void OnCollisionEnter3D(Trigger&, const runtime::Collision& c) override {
         m_Journal->push_back("Enter " + c.gameObject->GetName());
     }
+    void OnReceiveCommand(Trigger& trigger, const TriggerCommand& command) override {
+        m_Journal->push_back(trigger.GetSceneObject().GetName() + " got " +
+                             std::to_string(command.id) + " about " +
+                             command.target.Get()->GetName());
+    }
 
 private:
     Journal* m_Journal;
@@ -72,6 +77,19 @@ TEST_F(TriggerTest, ForwardsItsHooksToTheEvent) {
     world.Step(0.02f);  // one fixed step
     trigger.SetEnabled(false);
     EXPECT_EQ(hooks, (Journal{"Awake", "Enable", "Fixed", "Disable"}));
+}
+
+TEST_F(TriggerTest, ACommandReachesTheEventsOfTheObjectsEnabledTriggers) {
+    AddTrigger(object);
+    AddTrigger(object).SetEnabled(false);
+    AddTrigger(world.CreateObject("Wall"));
+    runtime::SceneObject& knight = world.CreateObject("Knight");
+    world.Step(0.02f);
+    hooks.clear();
+
+    const int id = TriggerCommand::IdOf("on-melee-hit");
+    TriggerCommand::Send(object, {id, &knight});
+    EXPECT_EQ(hooks, (Journal{"Door got " + std::to_string(id) + " about Knight"}));
 }
 
 TEST_F(TriggerTest, ForwardsCollisionsOfItsObject) {

@@ -38,9 +38,10 @@ TEST(MeleeWeaponTest, DefaultsAndFieldOrder) {
     std::vector<std::string> members;
     for (const auto& [key, value] : written.value.items())
         members.push_back(key);
-    EXPECT_EQ(members,
-              (std::vector<std::string>{"m_Name", "m_Id", "m_HitReaction", "m_ParriedReaction",
-                                        "m_State", "m_Layer", "m_Combos"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"m_Name", "m_Id", "m_Title", "m_Description",
+                                                 "m_Icon", "m_Color", "m_HitReaction",
+                                                 "m_ParriedReaction", "m_OnEquip", "m_OnUnequip",
+                                                 "m_OnDodge", "m_State", "m_Layer", "m_Combos"}));
 }
 
 }  // namespace

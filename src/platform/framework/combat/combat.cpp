@@ -5,8 +5,24 @@
 
 #include "platform/framework/characters/character_host.h"
 #include "platform/framework/characters/character_stance.h"
+#include "platform/runtime/world/world.h"
 
 namespace riposte::framework {
+
+namespace {
+
+// Keeps the weapon alive for as long as its run lasts: an unequipped weapon may lose its last
+// owner while its instructions still run.
+runtime::Task<> KeepingWeapon(std::shared_ptr<Weapon> /*weapon*/, runtime::Task<> run) {
+    co_await std::move(run);
+}
+
+runtime::Task<> Kept(std::shared_ptr<Weapon> weapon, runtime::Task<> run) {
+    if (run.IsDone()) return run;
+    return KeepingWeapon(std::move(weapon), std::move(run));
+}
+
+}  // namespace
 
 Combat::Combat(CharacterHost& character) : m_Character(character), m_Guard(character) {}
 
@@ -26,18 +42,72 @@ std::vector<EquippedWeapon>::const_iterator Combat::FindWeapon(int weaponId) con
 
 runtime::Task<> Combat::Equip(std::shared_ptr<Weapon> weapon, runtime::SceneObject* model) {
     if (weapon == nullptr || IsEquipped(weapon->Id())) return runtime::Task<>::Completed();
-    Weapon& equipped = *weapon;
-    m_Weapons.emplace_back(std::move(weapon), model);
-    return equipped.RunOnEquip(m_Character, ScriptArgs(&m_Character.GetSceneObject(), model));
+    const runtime::Ref<runtime::SceneObject> prop = model;
+    m_Weapons.emplace_back(weapon, prop, weapon->CreateMunition());
+    m_Guard.ChooseShield(m_Weapons);
+    m_EventEquip.Invoke(*weapon, prop.Get());
+    runtime::Task<> run =
+        weapon->RunOnEquip(m_Character, ScriptArgs(&m_Character.GetSceneObject(), prop));
+    return Kept(std::move(weapon), std::move(run));
 }
 
 runtime::Task<> Combat::Unequip(const Weapon& weapon) {
     const auto found = FindWeapon(weapon.Id());
     if (found == m_Weapons.end()) return runtime::Task<>::Completed();
-    const EquippedWeapon entry = *found;
+    // `weapon` may be the entry's own asset: only these copies are used from here on.
+    std::shared_ptr<Weapon> asset = found->Asset();
+    const runtime::Ref<runtime::SceneObject> prop = found->Model();
     m_Weapons.erase(found);
-    return entry.Asset()->RunOnUnequip(m_Character,
-                                       ScriptArgs(&m_Character.GetSceneObject(), entry.Model()));
+    m_Guard.Lower();
+    m_Guard.ChooseShield(m_Weapons);
+    m_EventUnequip.Invoke(*asset, prop.Get());
+    runtime::Task<> run =
+        asset->RunOnUnequip(m_Character, ScriptArgs(&m_Character.GetSceneObject(), prop));
+    return Kept(std::move(asset), std::move(run));
+}
+
+runtime::SceneObject* Combat::GetProp(const Weapon& weapon) const {
+    const auto found = FindWeapon(weapon.Id());
+    return found != m_Weapons.end() ? found->Model() : nullptr;
+}
+
+Munition* Combat::GetMunition(const Weapon& weapon) const {
+    const auto found = FindWeapon(weapon.Id());
+    return found != m_Weapons.end() ? found->GetMunition() : nullptr;
+}
+
+void Combat::SetMunition(const Weapon& weapon, std::unique_ptr<Munition> value) {
+    const auto found = FindWeapon(weapon.Id());
+    if (found == m_Weapons.end() || value == nullptr) return;
+    const std::shared_ptr<Weapon> asset = found->Asset();
+    m_Weapons[static_cast<std::size_t>(found - m_Weapons.cbegin())].SetMunition(std::move(value));
+    m_EventMunitionChange.Invoke(*asset);
+}
+
+void Combat::SetInvincible(float seconds) {
+    m_InvincibleEnd = seconds > 0.0f ? m_Character.CurrentTime() + seconds : -1.0;
+}
+
+bool Combat::IsInvincible() const { return m_Character.CurrentTime() < m_InvincibleEnd; }
+
+ReactionResult Combat::RunHitReaction(const HitInput& input, const ScriptArgs& args,
+                                      const std::shared_ptr<ReactionAsset>& requested) {
+    // Held for the run: playing it may run code that changes the equipped list.
+    const std::shared_ptr<ReactionAsset> reaction = ChooseHitReaction(input, args, requested);
+    return reaction != nullptr ? reaction->Run(m_Character, args, input) : ReactionResult();
+}
+
+std::shared_ptr<ReactionAsset> Combat::ChooseHitReaction(
+    const HitInput& input, const ScriptArgs& args,
+    const std::shared_ptr<ReactionAsset>& requested) const {
+    const auto runs = [&](const std::shared_ptr<ReactionAsset>& reaction) {
+        return reaction != nullptr && reaction->CanRun(m_Character, args, input);
+    };
+    if (runs(requested)) return requested;
+    for (const EquippedWeapon& entry : m_Weapons) {
+        if (runs(entry.Asset()->HitReaction())) return entry.Asset()->HitReaction();
+    }
+    return runs(m_DefaultReaction) ? m_DefaultReaction : nullptr;
 }
 
 CharacterStance* Combat::FindStance(int id) const {
@@ -69,10 +139,13 @@ void Combat::DisableStances() {
         m_Stances[i]->OnDisable(m_Character);
 }
 
+// The defence pool follows the frame's strikes and guard changes, so it is updated last, with
+// the character's own frame time.
 void Combat::UpdateStances() {
     const std::size_t count = m_Stances.size();
     for (std::size_t i = 0; i < count; ++i)
         m_Stances[i]->OnUpdate();
+    m_Guard.Update(m_Character.GetWorld().GetTime().Delta(m_Character.GetTimeMode()));
 }
 
 }  // namespace riposte::framework

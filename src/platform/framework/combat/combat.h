@@ -117,6 +117,9 @@ public:
 
 private:
     std::vector<EquippedWeapon>::const_iterator FindWeapon(int weaponId) const;
+    std::shared_ptr<ReactionAsset> ChooseHitReaction(
+        const HitInput& input, const ScriptArgs& args,
+        const std::shared_ptr<ReactionAsset>& requested) const;
     CharacterStance& AddStance(std::unique_ptr<CharacterStance> stance);
 
     CharacterHost& m_Character;

@@ -104,17 +104,24 @@ private:
 // destroyed) and its munition value (owned by the entry).
 class EquippedWeapon {
 public:
-    EquippedWeapon(std::shared_ptr<Weapon> weapon, runtime::Ref<runtime::SceneObject> model)
-        : m_Weapon(std::move(weapon)), m_Model(model) {}
+    EquippedWeapon(std::shared_ptr<Weapon> weapon, runtime::Ref<runtime::SceneObject> model,
+                   std::unique_ptr<Munition> munition)
+        : m_Weapon(std::move(weapon)), m_Model(model), m_Munition(std::move(munition)) {}
+    EquippedWeapon(EquippedWeapon&&) = default;
+    EquippedWeapon& operator=(EquippedWeapon&&) = default;
 
     // The weapon asset; never none.
     const std::shared_ptr<Weapon>& Asset() const { return m_Weapon; }
     // The model instance, or nullptr.
     runtime::SceneObject* Model() const { return m_Model.Get(); }
+    // The munition value, owned by the entry; replaced through SetMunition.
+    Munition* GetMunition() const { return m_Munition.get(); }
+    void SetMunition(std::unique_ptr<Munition> munition) { m_Munition = std::move(munition); }
 
 private:
     std::shared_ptr<Weapon> m_Weapon;
     runtime::Ref<runtime::SceneObject> m_Model;
+    std::unique_ptr<Munition> m_Munition;
 };
 
 }  // namespace riposte::framework

@@ -26,6 +26,10 @@ void Trigger::RequireRigidbody() {
     }
 }
 
+void Trigger::OnReceiveCommand(const TriggerCommand& command) {
+    if (m_TriggerEvent) m_TriggerEvent->OnReceiveCommand(*this, command);
+}
+
 void Trigger::OnCollisionEnter(const runtime::Collision& collision) {
     if (m_TriggerEvent) m_TriggerEvent->OnCollisionEnter3D(*this, collision);
 }

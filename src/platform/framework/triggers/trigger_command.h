@@ -21,7 +21,8 @@ struct TriggerCommand {
     int id = 0;
     runtime::Ref<runtime::SceneObject> target;
 
-    // Hands `command` to every Trigger component of `object` (their events decide what it does).
+    // Hands `command` to every active and enabled Trigger component of `object` (their events
+    // decide what it does).
     static void Send(runtime::SceneObject& object, const TriggerCommand& command);
 };
 
