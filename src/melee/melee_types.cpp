@@ -5,6 +5,7 @@
 #include "melee/sequence/clips/clip_melee_motion_warping.h"
 #include "melee/sequence/clips/melee_clips.h"
 #include "melee/sequence/tracks/melee_tracks.h"
+#include "melee/shield/shield.h"
 #include "melee/skill/melee_reaction.h"
 #include "melee/skill/skill.h"
 #include "melee/striker/striker_types.h"
@@ -18,6 +19,7 @@ void RegisterMeleeTypes(runtime::TypeRegistry& types) {
     types.Register<Combos, runtime::Asset>("Combos");
     types.Register<MeleeWeapon, runtime::Asset>("MeleeWeapon");
     types.Register<MeleeReaction, runtime::Asset>("MeleeReaction");
+    types.Register<Shield, runtime::Asset>("Shield");
 
     types.Register<TrackMeleePhases, framework::TimelineTrack>("TrackMeleePhases");
     types.Register<TrackMeleeCancel, framework::TimelineTrack>("TrackMeleeCancel");
