@@ -7,7 +7,7 @@
 namespace riposte::melee {
 
 InstructionMeleeReact::InstructionMeleeReact()
-    : m_Direction(framework::ConstantGetter<glm::vec3>::Create({0.0f, 0.0f, -1.0f})),
+    : m_Direction(framework::GetDirectionConstant::Create({0.0f, 0.0f, -1.0f})),
       m_Force(framework::GetNumberConstant::Create(0.0)) {}
 
 runtime::Task<> InstructionMeleeReact::Run(framework::ScriptArgs args) const {
