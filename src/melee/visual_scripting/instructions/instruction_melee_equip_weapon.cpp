@@ -1,10 +1,12 @@
 #include "melee/visual_scripting/instructions/instruction_melee_equip_weapon.h"
 
+#include "melee/properties/get_weapon_melee.h"
 #include "melee/weapon/melee_weapon.h"
 
 namespace riposte::melee {
 
-InstructionMeleeEquipWeapon::InstructionMeleeEquipWeapon() = default;
+InstructionMeleeEquipWeapon::InstructionMeleeEquipWeapon()
+    : m_Weapon(GetWeaponMeleeInstance::Create(nullptr)) {}
 
 runtime::Task<> InstructionMeleeEquipWeapon::Run(framework::ScriptArgs args) const {
     std::shared_ptr<MeleeWeapon> weapon =

@@ -20,7 +20,7 @@ public:
     static constexpr std::string_view DESCRIPTION =
         "Equips a Melee Weapon on the targeted Character if possible";
 
-    // No weapon and no model.
+    // A fixed melee weapon reference holding none, and no model.
     InstructionMeleeEquipWeapon();
 
     // Reads m_Weapon (only a MeleeWeapon counts), then the character, then m_Model (may be

@@ -1,10 +1,12 @@
 #include "melee/visual_scripting/instructions/instruction_melee_skill.h"
 
+#include "melee/properties/get_weapon_melee.h"
 #include "melee/weapon/melee_weapon.h"
 
 namespace riposte::melee {
 
-InstructionMeleeSkill::InstructionMeleeSkill() = default;
+InstructionMeleeSkill::InstructionMeleeSkill()
+    : m_Weapon(GetWeaponMeleeInstance::Create(nullptr)) {}
 
 runtime::Task<> InstructionMeleeSkill::Run(framework::ScriptArgs args) const {
     framework::CharacterHost* character = GetCharacter(args);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "melee/skill/skill.h"
+#include "melee/properties/property_get_skill.h"
 #include "melee/visual_scripting/instructions/melee_character_instruction.h"
 #include "platform/framework/combat/weapon.h"
 #include "platform/framework/values/scene_object_getters.h"
@@ -21,7 +21,7 @@ public:
     static constexpr std::string_view DESCRIPTION =
         "Plays a Skill on a Character regardless of the weapon or state";
 
-    // No target, no weapon and no skill.
+    // No target, a fixed melee weapon reference and a fixed skill reference, both holding none.
     InstructionMeleeSkill();
 
     // Reads the character, m_Target (may be none), m_Skill and m_Weapon (only a MeleeWeapon
@@ -39,7 +39,7 @@ public:
     // The weapon the skill is played with.
     framework::ValueGetter<std::shared_ptr<framework::Weapon>> m_Weapon;
     // The skill to play.
-    framework::ValueGetter<std::shared_ptr<Skill>> m_Skill;
+    PropertyGetSkill m_Skill;
 };
 
 }  // namespace riposte::melee

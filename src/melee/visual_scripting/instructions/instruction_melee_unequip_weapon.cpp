@@ -1,5 +1,6 @@
 #include "melee/visual_scripting/instructions/instruction_melee_unequip_weapon.h"
 
+#include "melee/properties/get_weapon_melee.h"
 #include "melee/weapon/melee_weapon.h"
 
 namespace riposte::melee {
@@ -14,7 +15,8 @@ runtime::Task<> AwaitUnequip(std::shared_ptr<MeleeWeapon> weapon, framework::Com
 
 }  // namespace
 
-InstructionMeleeUnequipWeapon::InstructionMeleeUnequipWeapon() = default;
+InstructionMeleeUnequipWeapon::InstructionMeleeUnequipWeapon()
+    : m_Weapon(GetWeaponMeleeInstance::Create(nullptr)) {}
 
 runtime::Task<> InstructionMeleeUnequipWeapon::Run(framework::ScriptArgs args) const {
     std::shared_ptr<MeleeWeapon> weapon =

@@ -19,7 +19,7 @@ public:
     static constexpr std::string_view DESCRIPTION =
         "Unequip a Melee Weapon from the targeted Character if possible";
 
-    // No weapon.
+    // A fixed melee weapon reference holding none.
     InstructionMeleeUnequipWeapon();
 
     // Reads m_Weapon (only a MeleeWeapon counts), then the character, and waits for the combat

@@ -10,6 +10,8 @@
 #include "melee/visual_scripting/instructions/instruction_melee_reset_hits_buffer.h"
 #include "melee/visual_scripting/instructions/instruction_melee_reset_parry_time.h"
 #include "melee/visual_scripting/instructions/instruction_melee_set_defense.h"
+#include "melee/visual_scripting/instructions/instruction_melee_set_shield.h"
+#include "melee/visual_scripting/instructions/instruction_melee_set_skill.h"
 #include "melee/visual_scripting/instructions/instruction_melee_skill.h"
 #include "melee/visual_scripting/instructions/instruction_melee_start_blocking.h"
 #include "melee/visual_scripting/instructions/instruction_melee_stop_blocking.h"
@@ -39,6 +41,10 @@ void RegisterInstructionTypes(runtime::TypeRegistry& types) {
         "InstructionMeleeResetParryTime");
     types.Register<InstructionMeleeSetDefense, framework::ScriptInstruction>(
         "InstructionMeleeSetDefense");
+    types.Register<InstructionMeleeSetShield, framework::ScriptInstruction>(
+        "InstructionMeleeSetShield");
+    types.Register<InstructionMeleeSetSkill, framework::ScriptInstruction>(
+        "InstructionMeleeSetSkill");
     types.Register<InstructionMeleeSkill, framework::ScriptInstruction>("InstructionMeleeSkill");
     types.Register<InstructionMeleeStartBlocking, framework::ScriptInstruction>(
         "InstructionMeleeStartBlocking");

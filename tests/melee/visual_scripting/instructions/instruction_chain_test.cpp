@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "melee/properties/get_weapon_melee.h"
 #include "melee/visual_scripting/instructions/instruction_fixture.h"
 #include "melee/visual_scripting/instructions/instruction_melee_equip_weapon.h"
 #include "melee/visual_scripting/instructions/instruction_melee_input_execute.h"
@@ -21,7 +22,7 @@ using InstructionChainTest = InstructionFixture;
 TEST_F(InstructionChainTest, ATriggerEquipsAttacksAndWaitsForTheEndOfTheSkill) {
     framework::ScriptInstructions list;
     auto equip = std::make_unique<InstructionMeleeEquipWeapon>();
-    equip->m_Weapon = FixedWeapon::Create(m_Weapon);
+    equip->m_Weapon = GetWeaponMeleeInstance::Create(m_Weapon);
     list.Add(std::move(equip));
     list.Add(std::make_unique<InstructionMeleeInputExecute>());
     // The stance consumes presses in its late update, after the frame's task pass: two passes

@@ -42,11 +42,10 @@ TEST_F(InstructionMeleeStanceTest, InputChargeAndBufferWindowReachThePlayersStan
 TEST_F(InstructionMeleeStanceTest, PlaySkillWithANonMeleeWeaponPlaysItWithoutAWeapon) {
     const auto play = On<InstructionMeleeSkill>(m_AttackerObject);
     play->m_Weapon = FixedWeapon::Create(std::make_shared<framework::Weapon>());
-    play->m_Skill = framework::ValueGetter<std::shared_ptr<Skill>>();
     EXPECT_TRUE(Run(*play).IsCompleted());
-    EXPECT_EQ(m_AttackerStance.CurrentPhase(), MeleePhase::None) << "no skill, nothing plays";
+    EXPECT_EQ(m_AttackerStance.CurrentPhase(), MeleePhase::None) << "a none skill plays nothing";
 
-    play->m_Skill = framework::ConstantGetter<std::shared_ptr<Skill>>::Create(m_Slash2);
+    play->m_Skill = GetSkillInstance::Create(m_Slash2);
     EXPECT_TRUE(Run(*play).IsCompleted());
     EXPECT_EQ(m_AttackerStance.CurrentPhase(), MeleePhase::Anticipation);
     EXPECT_EQ(m_AttackerStance.GetAttacks().ComboSkill(), m_Slash2);

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "melee/properties/get_shield_melee.h"
+#include "melee/properties/get_weapon_melee.h"
+#include "melee/properties/property_get_skill.h"
+#include "melee/properties/set_skill_variables.h"
 #include "melee/visual_scripting/instructions/instruction_fixture.h"
 #include "melee/visual_scripting/instructions/instruction_melee_equip_weapon.h"
 #include "melee/visual_scripting/instructions/instruction_melee_input_charge.h"
@@ -17,6 +21,8 @@
 #include "melee/visual_scripting/instructions/instruction_melee_reset_hits_buffer.h"
 #include "melee/visual_scripting/instructions/instruction_melee_reset_parry_time.h"
 #include "melee/visual_scripting/instructions/instruction_melee_set_defense.h"
+#include "melee/visual_scripting/instructions/instruction_melee_set_shield.h"
+#include "melee/visual_scripting/instructions/instruction_melee_set_skill.h"
 #include "melee/visual_scripting/instructions/instruction_melee_skill.h"
 #include "melee/visual_scripting/instructions/instruction_melee_start_blocking.h"
 #include "melee/visual_scripting/instructions/instruction_melee_stop_blocking.h"
@@ -36,27 +42,40 @@ struct TextRow {
     std::string dynamicTitle;
 };
 
-// The texts of T, with `edit` setting its sample fields on an instruction aimed at "Hero".
+// The texts of T, with `edit` setting its sample fields on an instruction aimed at `character`
+// when it has a character field (none: its default, the player).
 template <class T>
-TextRow TextsOf(runtime::SceneObject& hero, const std::function<void(T&)>& edit = {}) {
+TextRow TextsOf(runtime::SceneObject* character, const std::function<void(T&)>& edit = {}) {
     auto instruction = std::make_unique<T>();
-    instruction->m_Character = framework::GetSceneObjectInstance::Create(&hero);
+    if constexpr (requires { instruction->m_Character; }) {
+        if (character != nullptr)
+            instruction->m_Character = framework::GetSceneObjectInstance::Create(character);
+    }
     if (edit) edit(*instruction);
     return {T::TITLE, T::CATEGORY, T::DESCRIPTION, instruction->GetTitle()};
 }
 
 class InstructionTextsTest : public InstructionFixture {
 protected:
-    runtime::SceneObject& m_Hero = m_World.CreateObject("Hero");
+    runtime::SceneObject* m_Hero = &m_World.CreateObject("Hero");
 };
 
 TEST_F(InstructionTextsTest, EveryInstructionShowsItsDesignerTexts) {
     auto reaction = std::make_shared<MeleeReaction>();
     reaction->SetName("StaggerBack");
+    auto buckler = std::make_shared<Shield>();
+    buckler->SetName("Buckler");
     const std::vector<std::pair<TextRow, TextRow>> rows = {
         {TextsOf<InstructionMeleeEquipWeapon>(m_Hero),
          {"Equip Melee Weapon", "Melee/Equip/Equip Melee Weapon",
           "Equips a Melee Weapon on the targeted Character if possible", "Equip (none) on Hero"}},
+        {TextsOf<InstructionMeleeEquipWeapon>(nullptr,
+                                              [&](InstructionMeleeEquipWeapon& i) {
+                                                  i.m_Weapon =
+                                                      GetWeaponMeleeInstance::Create(m_Weapon);
+                                              }),
+         {"Equip Melee Weapon", "Melee/Equip/Equip Melee Weapon",
+          "Equips a Melee Weapon on the targeted Character if possible", "Equip Sword on Player"}},
         {TextsOf<InstructionMeleeInputCharge>(
              m_Hero, [](InstructionMeleeInputCharge& i) { i.m_Key = MeleeKey::C; }),
          {"Input Charge", "Melee/Input/Input Charge",
@@ -91,24 +110,51 @@ TEST_F(InstructionTextsTest, EveryInstructionShowsItsDesignerTexts) {
         {TextsOf<InstructionMeleeSetDefense>(m_Hero),
          {"Set Defense", "Melee/Defense/Set Defense",
           "Sets the current defensive value of a Shield on a Character", "Defense of Hero = 99"}},
+        {TextsOf<InstructionMeleeSetShield>(nullptr),
+         {"Set Shield", "Melee/Defense/Set Shield", "Sets the Shield value", "(none) = (none)"}},
+        {TextsOf<InstructionMeleeSetShield>(nullptr,
+                                            [&](InstructionMeleeSetShield& i) {
+                                                i.m_Shield =
+                                                    GetShieldMeleeInstance::Create(buckler);
+                                            }),
+         {"Set Shield", "Melee/Defense/Set Shield", "Sets the Shield value", "(none) = Buckler"}},
+        {TextsOf<InstructionMeleeSetSkill>(nullptr),
+         {"Set Skill", "Melee/Skills/Set Skill", "Sets the Skill value", "(none) = (none)"}},
+        {TextsOf<InstructionMeleeSetSkill>(nullptr,
+                                           [&](InstructionMeleeSetSkill& i) {
+                                               auto to = std::make_unique<SetSkillLocalName>();
+                                               to->m_Variable.SetName("combo");
+                                               i.m_To = PropertySetSkill(std::move(to));
+                                               i.m_Skill = GetSkillInstance::Create(m_Slash);
+                                           }),
+         {"Set Skill", "Melee/Skills/Set Skill", "Sets the Skill value", "combo = Slash"}},
         {TextsOf<InstructionMeleeSkill>(m_Hero),
          {"Play Melee Skill", "Melee/Skills/Play Melee Skill",
           "Plays a Skill on a Character regardless of the weapon or state",
           "Skill (none) on Hero"}},
+        {TextsOf<InstructionMeleeSkill>(
+             m_Hero,
+             [&](InstructionMeleeSkill& i) { i.m_Skill = GetSkillInstance::Create(m_Slash); }),
+         {"Play Melee Skill", "Melee/Skills/Play Melee Skill",
+          "Plays a Skill on a Character regardless of the weapon or state", "Skill Slash on Hero"}},
         {TextsOf<InstructionMeleeStartBlocking>(m_Hero),
          {"Start Blocking", "Melee/Defense/Start Blocking",
           "Attempts to start blocking with the Melee stance", "Start Melee blocking on Hero"}},
         {TextsOf<InstructionMeleeStopBlocking>(m_Hero),
          {"Stop Blocking", "Melee/Defense/Stop Blocking",
           "Attempts to stop blocking with the Melee stance", "Stop Melee blocking on Hero"}},
-        {TextsOf<InstructionMeleeTryCancel>(m_Hero),
+        {TextsOf<InstructionMeleeTryCancel>(nullptr),
          {"Try Cancel Skill", "Melee/Skills/Try Cancel Skill",
           "Attempts to cancel an ongoing Charge, Skill or Reaction being executed by a character",
-          "Try Cancel Skill on Hero"}},
-        {TextsOf<InstructionMeleeUnequipWeapon>(m_Hero),
+          "Try Cancel Skill on Player"}},
+        {TextsOf<InstructionMeleeUnequipWeapon>(m_Hero,
+                                                [&](InstructionMeleeUnequipWeapon& i) {
+                                                    i.m_Weapon =
+                                                        GetWeaponMeleeInstance::Create(m_Weapon);
+                                                }),
          {"Unequip Melee Weapon", "Melee/Equip/Unequip Melee Weapon",
           "Unequip a Melee Weapon from the targeted Character if possible",
-          "Unequip (none) from Hero"}},
+          "Unequip Sword from Hero"}},
         {TextsOf<InstructionMeleeWaitSkill>(m_Hero),
          {"Wait until Phase", "Melee/Skills/Wait until Phase",
           "Waits until the current Skill's phase reaches the chosen one",

@@ -23,6 +23,7 @@ TEST_F(InstructionTypesTest, EveryInstructionIsWrittenByNameAndReadsBack) {
         "InstructionMeleeReact",          "InstructionMeleeResetBlockTime",
         "InstructionMeleeResetBreakTime", "InstructionMeleeResetHitsBuffer",
         "InstructionMeleeResetParryTime", "InstructionMeleeSetDefense",
+        "InstructionMeleeSetShield",      "InstructionMeleeSetSkill",
         "InstructionMeleeSkill",          "InstructionMeleeStartBlocking",
         "InstructionMeleeStopBlocking",   "InstructionMeleeTryCancel",
         "InstructionMeleeUnequipWeapon",  "InstructionMeleeWaitSkill",
