@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "melee/properties/get_weapon_melee.h"
 #include "melee/visual_scripting/instructions/instruction_fixture.h"
 #include "melee/visual_scripting/instructions/instruction_melee_equip_weapon.h"
 #include "melee/visual_scripting/instructions/instruction_melee_input_execute.h"
+#include "melee/visual_scripting/instructions/instruction_melee_unequip_weapon.h"
 #include "melee/visual_scripting/instructions/instruction_melee_wait_skill.h"
 #include "platform/framework/scripting/script_instructions.h"
 #include "platform/framework/triggers/trigger.h"
@@ -50,6 +53,25 @@ TEST_F(InstructionChainTest, ATriggerEquipsAttacksAndWaitsForTheEndOfTheSkill) {
     EXPECT_TRUE(sawRecovery);
     EXPECT_TRUE(run.IsCompleted());
     EXPECT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::None);
+}
+
+// The attacker's sword and a plain weapon share the default identifier, so only the melee check
+// keeps the plain one from unequipping the sword.
+TEST_F(InstructionChainTest, UnequipIgnoresOtherWeaponsAndWaitsForTheUnequipRun) {
+    m_Weapon->OnUnequipInstructions().Add(
+        std::make_unique<testing::RecordingInstruction>("sheathe", 1));
+    const auto unequip = On<InstructionMeleeUnequipWeapon>(m_AttackerObject);
+    unequip->m_Weapon = FixedWeapon::Create(std::make_shared<framework::Weapon>());
+    EXPECT_TRUE(Run(*unequip).IsCompleted());
+    EXPECT_TRUE(m_Attacker.GetCombat().IsEquipped(m_Weapon->Id()));
+
+    unequip->m_Weapon = GetWeaponMeleeInstance::Create(m_Weapon);
+    const runtime::Task<> run = Run(*unequip);
+    EXPECT_FALSE(m_Attacker.GetCombat().IsEquipped(m_Weapon->Id()));
+    EXPECT_FALSE(run.IsDone());
+    Step();
+    EXPECT_TRUE(run.IsCompleted());
+    EXPECT_EQ(m_AttackerJournal.Labels(), (std::vector<std::string>{"sheathe", "sheathe done"}));
 }
 
 }  // namespace
