@@ -1,6 +1,7 @@
 #include "melee/visual_scripting/instructions/instruction_melee_input_set_buffer.h"
 
 #include "platform/framework/values/constant_getters.h"
+#include "platform/runtime/math/to_float.h"
 
 namespace riposte::melee {
 
@@ -9,7 +10,7 @@ InstructionMeleeInputSetBuffer::InstructionMeleeInputSetBuffer()
 
 runtime::Task<> InstructionMeleeInputSetBuffer::Run(framework::ScriptArgs args) const {
     if (framework::CharacterHost* character = GetCharacter(args)) {
-        GetStance(*character).SetBufferWindow(static_cast<float>(m_BufferWindow.Get(args)));
+        GetStance(*character).SetBufferWindow(runtime::ToFloat(m_BufferWindow.Get(args)));
     }
     return runtime::Task<>::Completed();
 }

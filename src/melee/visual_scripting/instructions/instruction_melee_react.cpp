@@ -3,6 +3,7 @@
 #include "platform/framework/reactions/hit_input.h"
 #include "platform/framework/scripting/readable_name.h"
 #include "platform/framework/values/constant_getters.h"
+#include "platform/runtime/math/to_float.h"
 
 namespace riposte::melee {
 
@@ -15,7 +16,7 @@ runtime::Task<> InstructionMeleeReact::Run(framework::ScriptArgs args) const {
     framework::CharacterHost* character = GetCharacter(args);
     if (character == nullptr) return runtime::Task<>::Completed();
     runtime::SceneObject* from = m_Attacker.Get(args).Get();
-    const framework::HitInput input{m_Direction.Get(args), static_cast<float>(m_Force.Get(args))};
+    const framework::HitInput input{m_Direction.Get(args), runtime::ToFloat(m_Force.Get(args))};
     GetStance(*character).PlayReaction(from, input, m_Reaction, true);
     return runtime::Task<>::Completed();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/framework/combat/guard.h"
 #include "platform/framework/values/constant_getters.h"
+#include "platform/runtime/math/to_float.h"
 
 namespace riposte::melee {
 
@@ -10,7 +11,7 @@ InstructionMeleeSetDefense::InstructionMeleeSetDefense()
 
 runtime::Task<> InstructionMeleeSetDefense::Run(framework::ScriptArgs args) const {
     if (framework::CharacterHost* character = GetCharacter(args)) {
-        character->GetCombat().GetGuard().SetDefense(static_cast<float>(m_Value.Get(args)));
+        character->GetCombat().GetGuard().SetDefense(runtime::ToFloat(m_Value.Get(args)));
     }
     return runtime::Task<>::Completed();
 }

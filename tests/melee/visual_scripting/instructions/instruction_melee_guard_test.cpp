@@ -31,6 +31,9 @@ TEST_F(InstructionMeleeGuardTest, SetDefenseIsKeptWithinTheShieldsPoints) {
     set.m_Value = framework::GetNumberConstant::Create(-5.0);
     (void)Run(set);
     EXPECT_EQ(m_DefenderGuard.Defense(), 0.0f);
+    set.m_Value = framework::GetNumberConstant::Create(1e300);  // beyond the float range
+    (void)Run(set);
+    EXPECT_EQ(m_DefenderGuard.Defense(), 10.0f);
 }
 
 TEST_F(InstructionMeleeGuardTest, ResetsPutEachTimeBackToNoTime) {
