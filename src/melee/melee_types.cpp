@@ -23,6 +23,7 @@
 #include "melee/variables/value_melee_weapon.h"
 #include "melee/variables/value_shield.h"
 #include "melee/variables/value_skill.h"
+#include "melee/visual_scripting/instructions/instruction_types.h"
 #include "melee/weapon/melee_weapon.h"
 
 namespace riposte::melee {
@@ -105,6 +106,7 @@ void RegisterMeleeTypes(runtime::TypeRegistry& types) {
 
     RegisterStrikerTypes(types);
     RegisterMeleeProperties(types);
+    RegisterInstructionTypes(types);
 }
 
 }  // namespace riposte::melee

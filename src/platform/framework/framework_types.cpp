@@ -23,6 +23,7 @@ void RegisterFrameworkTypes(runtime::TypeRegistry& types) {
     types.Register<GetSceneObjectSelf, ValueGetterKind<runtime::Ref<runtime::SceneObject>>>(
         "GetSceneObjectSelf");
     types.Register<GetColorConstant, ValueGetterKind<runtime::Color>>("GetColorConstant");
+    types.Register<GetDirectionConstant, ValueGetterKind<glm::vec3>>("GetDirectionConstant");
     types.Register<GetGameObjectPlayer, ValueGetterKind<runtime::Ref<runtime::SceneObject>>>(
         "GetGameObjectPlayer");
     types.Register<BoneMask, runtime::Asset>("BoneMask");

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include <glm/vec3.hpp>
+
 #include "platform/framework/values/value_getter.h"
 #include "platform/framework/variables/untyped.h"
 #include "platform/runtime/math/color.h"
@@ -11,8 +13,8 @@
 namespace riposte::framework {
 
 // The getter kind that yields a fixed, designer-typed value whatever the args. Registered as
-// "GetNumberConstant", "GetTextConstant", "GetBoolConstant" and
-// "GetColorConstant" (RegisterFrameworkTypes).
+// "GetNumberConstant", "GetTextConstant", "GetBoolConstant", "GetColorConstant" and
+// "GetDirectionConstant" (RegisterFrameworkTypes).
 template <class T>
 class ConstantGetter final : public ValueGetterKind<T> {
 public:
@@ -45,5 +47,7 @@ using GetTextConstant = ConstantGetter<std::string>;
 using GetBoolConstant = ConstantGetter<bool>;
 // A constant colour.
 using GetColorConstant = ConstantGetter<runtime::Color>;
+// A constant direction (a 3D vector).
+using GetDirectionConstant = ConstantGetter<glm::vec3>;
 
 }  // namespace riposte::framework
