@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "melee/visual_scripting/instructions/instruction_fixture.h"
 #include "melee/visual_scripting/instructions/instruction_melee_input_charge.h"
 #include "melee/visual_scripting/instructions/instruction_melee_input_set_buffer.h"
 #include "melee/visual_scripting/instructions/instruction_melee_react.h"
+#include "melee/visual_scripting/instructions/instruction_melee_reset_hits_buffer.h"
 #include "melee/visual_scripting/instructions/instruction_melee_skill.h"
 #include "melee/visual_scripting/instructions/instruction_melee_try_cancel.h"
 #include "platform/framework/values/constant_getters.h"
@@ -50,6 +54,29 @@ TEST_F(InstructionMeleeStanceTest, PlaySkillWithANonMeleeWeaponPlaysItWithoutAWe
     EXPECT_EQ(m_AttackerStance.CurrentPhase(), MeleePhase::Anticipation);
     EXPECT_EQ(m_AttackerStance.GetAttacks().ComboSkill(), m_Slash2);
     EXPECT_EQ(m_AttackerStance.GetAttacks().Weapon(), nullptr);
+}
+
+TEST_F(InstructionMeleeStanceTest, ResetSkillHitsLetsTheRunningSkillStrikeAgain) {
+    AddStriker(m_AttackerObject, "blade", {0.0f, 0.0f, 1.25f});
+    AddBody(m_DefenderObject);
+    m_Slash->OnHitInstructions().Add(std::make_unique<testing::RecordingInstruction>("hit"));
+    const auto hits = [&] {
+        const std::vector<std::string> labels = m_AttackerJournal.Labels();
+        return std::count(labels.begin(), labels.end(), "hit");
+    };
+    StartSlash();
+    StepUntil(MeleePhase::Strike);
+    const AttackSkill& skill = m_AttackerStance.GetAttacks().SkillState();
+    ASSERT_EQ(hits(), 1);
+    Step();
+    ASSERT_EQ(hits(), 1) << "struck once per run";
+
+    const auto reset = On<InstructionMeleeResetHitsBuffer>(m_AttackerObject);
+    EXPECT_TRUE(Run(*reset).IsCompleted());
+    EXPECT_TRUE(skill.HitsBuffer().empty());
+    Step();  // the blade still touches the defender, which is struck again
+    EXPECT_EQ(hits(), 2);
+    EXPECT_EQ(skill.HitsBuffer().size(), 1u);
 }
 
 // With the default marks a slash refuses cancels from frame 13 to 44 of its run and accepts
