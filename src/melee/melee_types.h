@@ -5,10 +5,10 @@
 namespace riposte::melee {
 
 // Registers the melee classes by class name, so authored documents can name them: the data
-// assets "Skill" and "Combos", and the melee sequence's tracks and clips (TrackMeleePhases,
-// ClipMeleePhases and so on, each under its class name), the melee getter kinds
-// (GetDirectionMeleeCharacterTarget), and the melee conditions and trigger events
-// (ConditionMeleeInPhase, EventMeleeHit, ...). Call once per registry, beside
+// assets "Skill", "Combos", "MeleeWeapon", "MeleeReaction" and "Shield", and the melee sequence's
+// tracks and clips (TrackMeleePhases, ClipMeleePhases and so on, each under its class name), the
+// melee getter and setter kinds, conditions and trigger events (each under its class name), and
+// the variable value types "melee-weapon", "shield" and "skill". Call once per registry, beside
 // framework::RegisterFrameworkTypes.
 void RegisterMeleeTypes(runtime::TypeRegistry& types);
 

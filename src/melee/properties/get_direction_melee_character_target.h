@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <glm/vec3.hpp>
@@ -34,6 +35,8 @@ public:
 
     // The scaled offset for these args (see the class comment).
     glm::vec3 Get(const framework::ScriptArgs& args) const override;
+    // "{character} Target".
+    std::string ToString() const override { return m_Character.ToString() + " Target"; }
     // m_Character, m_Ratio.
     void Fields(runtime::FieldVisitor& visitor) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "melee/shield/shield_response.h"
 #include "platform/framework/animation/state_data.h"
@@ -54,6 +55,7 @@ public:
     void SetRecovery(framework::ValueGetter<double> rate) { m_Recovery = std::move(rate); }
     void SetState(framework::StateData state) { m_State = std::move(state); }
     void SetLayer(int layer) { m_Layer = layer; }
+    void SetSpeed(framework::ValueGetter<double> speed) { m_Speed = std::move(speed); }
     ShieldResponseBlock& Block() { return m_Block; }
     ShieldResponseParry& Parry() { return m_Parry; }
     ShieldResponseBreak& Break() { return m_Break; }

@@ -8,6 +8,9 @@
 #include "platform/framework/timeline/track_instructions.h"
 #include "platform/framework/values/constant_getters.h"
 #include "platform/framework/values/scene_object_getters.h"
+#include "platform/framework/variables/built_in_values.h"
+#include "platform/framework/variables/global_list_variables.h"
+#include "platform/framework/variables/global_name_variables.h"
 
 namespace riposte::framework {
 
@@ -36,6 +39,13 @@ void RegisterFrameworkTypes(runtime::TypeRegistry& types) {
 
     types.Register<InputVector2MotionSecondary, Vector2InputSource>("InputVector2MotionSecondary");
     types.Register<InputVector2MousePosition, Vector2InputSource>("InputVector2MousePosition");
+
+    ValueNumber::RuntimeInit(types);
+    ValueString::RuntimeInit(types);
+    ValueBool::RuntimeInit(types);
+    ValueSceneObject::RuntimeInit(types);
+    types.Register<GlobalNameVariables, runtime::Asset>("GlobalNameVariables");
+    types.Register<GlobalListVariables, runtime::Asset>("GlobalListVariables");
 }
 
 }  // namespace riposte::framework

@@ -11,8 +11,9 @@ namespace riposte::framework {
 // the location kinds "GetLocationNone", "GetLocationConstant",
 // "GetLocationSelf", "GetLocationTarget" and "GetLocationTrack"; the instruction track
 // "TrackInstructions" and its "ClipInstruction"; the 2D input sources
-// "InputVector2MotionSecondary" and "InputVector2MousePosition"; and the data assets "BoneMask"
-// and "ReactionAsset".
+// "InputVector2MotionSecondary" and "InputVector2MousePosition"; the data assets "BoneMask",
+// "ReactionAsset", "GlobalNameVariables" and "GlobalListVariables"; and the variable value
+// types by type id ("number", "string", "boolean", "scene-object").
 // Call once per registry (a second call is an ArgumentError, as every duplicate registration).
 void RegisterFrameworkTypes(runtime::TypeRegistry& types);
 

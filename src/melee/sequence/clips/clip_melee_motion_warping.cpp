@@ -1,11 +1,14 @@
 #include "melee/sequence/clips/clip_melee_motion_warping.h"
 
+#include "melee/properties/get_location_melee.h"
 #include "platform/framework/locations/location_getters.h"
 
 namespace riposte::melee {
 
 ClipMeleeMotionWarping::ClipMeleeMotionWarping(float time, float duration)
-    : TimelineClip(time, duration), m_Target(framework::GetLocationNone::Create()) {}
+    : TimelineClip(time, duration),
+      m_Self(GetLocationMeleeSelfToTarget::Create()),
+      m_Target(framework::GetLocationNone::Create()) {}
 
 void ClipMeleeMotionWarping::Fields(runtime::FieldVisitor& visitor) {
     TimelineClip::Fields(visitor);

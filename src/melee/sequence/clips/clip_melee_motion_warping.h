@@ -16,9 +16,8 @@ namespace riposte::melee {
 // locations, if its conditions pass against the run's args, eased over the span. Default
 // (0, 0.3) with quadratic ease-in-out. Registered as "ClipMeleeMotionWarping".
 //
-// The attacker's location getter is unset for now, which reads the empty location; the default
-// that places the attacker towards its target comes with the melee location getters. The
-// target's location defaults to no location.
+// The attacker is placed by GetLocationMeleeSelfToTarget (one unit from its target, on its own
+// side) by default; the target's location defaults to no location.
 class ClipMeleeMotionWarping final : public framework::TimelineClip {
 public:
     ClipMeleeMotionWarping() : ClipMeleeMotionWarping(0.0f, 0.3f) {}

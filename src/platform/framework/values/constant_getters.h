@@ -1,12 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <sstream>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "platform/framework/values/value_getter.h"
+#include "platform/framework/variables/untyped.h"
 #include "platform/runtime/math/color.h"
 
 namespace riposte::framework {
@@ -28,19 +27,9 @@ public:
 
     // The value, whatever the args.
     T Get(const ScriptArgs& /*args*/) const override { return m_Value; }
-    // The value as text: a number in its shortest usual form ("0.75", "2"), a text as it is,
-    // a truth value as "true" or "false"; empty for other kinds of value.
-    std::string ToString() const override {
-        if constexpr (std::is_same_v<T, std::string>) {
-            return m_Value;
-        } else if constexpr (std::is_arithmetic_v<T>) {
-            std::ostringstream text;
-            text << std::boolalpha << m_Value;
-            return text.str();
-        } else {
-            return {};
-        }
-    }
+    // The value as text (ValueText): a number in its shortest usual form ("0.75", "2"), a text
+    // as it is, a truth value as "true" or "false"; empty for other kinds of value.
+    std::string ToString() const override { return ValueText(m_Value); }
     // Written as {"type": ..., "m_Value": ...}.
     void Fields(runtime::FieldVisitor& visitor) override { visitor.Visit("m_Value", m_Value); }
 

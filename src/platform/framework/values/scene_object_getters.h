@@ -50,6 +50,8 @@ public:
     static SceneObjectGetter Create();
 
     runtime::Ref<runtime::SceneObject> Get(const ScriptArgs& args) const override;
+    // "Player".
+    std::string ToString() const override { return "Player"; }
 };
 
 }  // namespace riposte::framework

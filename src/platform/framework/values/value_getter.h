@@ -19,6 +19,9 @@ public:
 
     // The value this kind yields for the given args.
     virtual T Get(const ScriptArgs& args) const = 0;
+    // The value for a bare scene object (none allowed): by default the value for args whose
+    // self and target are both that object.
+    virtual T Get(runtime::SceneObject* object) const { return Get(ScriptArgs(object, object)); }
 
     // The designer-facing text of this source, as node titles show it ("0.75", "Self"); empty
     // unless the kind gives one.
@@ -41,6 +44,10 @@ public:
     // The kind's value for these args; T{} when there is no kind (authored data set it to null).
     T Get(const ScriptArgs& args) const {
         return m_Property != nullptr ? m_Property->Get(args) : T{};
+    }
+    // The kind's value for a bare scene object (none allowed); T{} when there is no kind.
+    T Get(runtime::SceneObject* object) const {
+        return m_Property != nullptr ? m_Property->Get(object) : T{};
     }
 
     // The kind's text (see ValueGetterKind::ToString); "(none)" when there is no kind.

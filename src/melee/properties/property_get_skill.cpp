@@ -1,0 +1,7 @@
+#include "melee/properties/property_get_skill.h"
+
+namespace riposte::melee {
+
+PropertyGetSkill::PropertyGetSkill() : ValueGetter(std::make_unique<GetSkillInstance>()) {}
+
+}  // namespace riposte::melee
