@@ -2,6 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include <gtest/gtest.h>
 
@@ -9,17 +13,103 @@
 #include "melee/melee_types.h"
 #include "melee/skill/skill.h"
 #include "melee/stance/melee_stance.h"
+#include "melee/striker/striker.h"
+#include "melee/striker/striker_shapes.h"
 #include "melee/weapon/melee_weapon.h"
 #include "platform/framework/characters/character_host.h"
+#include "platform/framework/combat/shield_interface.h"
+#include "platform/framework/combat/weapon.h"
 #include "platform/framework/framework_types.h"
+#include "platform/framework/reactions/reaction_asset.h"
 #include "platform/framework/scripting/script_instruction.h"
 #include "platform/framework/timeline/clip_instruction.h"
 #include "platform/framework/timeline/track_instructions.h"
+#include "platform/framework/values/value_getter.h"
 #include "platform/runtime/animation/animation_clip.h"
+#include "platform/runtime/math/rotation.h"
+#include "platform/runtime/physics/sphere_collider.h"
 #include "platform/runtime/world/world.h"
 #include "support/recording_instruction.h"
 
 namespace riposte::melee::test {
+
+// A getter that yields one value; never written, so it needs no registration.
+template <class T>
+class FixedGetter final : public framework::ValueGetterKind<T> {
+public:
+    explicit FixedGetter(T value) : m_Value(std::move(value)) {}
+    T Get(const framework::ScriptArgs& /*args*/) const override { return m_Value; }
+
+    static framework::ValueGetter<T> Create(T value) {
+        return framework::ValueGetter<T>(std::make_unique<FixedGetter>(std::move(value)));
+    }
+
+private:
+    T m_Value;
+};
+
+// A reaction of a one-second clip played at `speed`, blending out over 0.1 s, cancellable
+// after `cancelTime` seconds, with gravity 0.5.
+inline std::shared_ptr<framework::ReactionAsset> MakeReaction(float speed = 1.0f,
+                                                              float cancelTime = 0.0f) {
+    auto reaction = std::make_shared<framework::ReactionAsset>();
+    reaction->SetAnimation(std::make_shared<runtime::AnimationClip>("Flinch", 1.0f));
+    reaction->SetSpeed(speed);
+    reaction->SetTransitionOut(0.1f);
+    reaction->SetCancelTime(cancelTime);
+    reaction->SetGravity(0.5f);
+    return reaction;
+}
+
+// A shield that reports a chosen outcome for every strike and keeps what it is asked and told.
+class ScriptedShield final : public framework::IShield {
+public:
+    struct Defence {
+        runtime::SceneObject* self;
+        runtime::SceneObject* target;
+        framework::BlockOutcome type;
+        framework::HitInput input;
+    };
+
+    framework::BlockOutcome outcome = framework::BlockOutcome::None;
+    mutable std::vector<framework::ShieldQuery> queries;
+    mutable std::vector<Defence> defences;
+
+    int Priority() const override { return 1; }
+    const std::string& Name() const override { return m_Name; }
+    float GetDefense(const framework::ScriptArgs& /*args*/) const override { return 10.0f; }
+    float GetCooldown(const framework::ScriptArgs& /*args*/) const override { return 1.0f; }
+    float GetRecovery(const framework::ScriptArgs& /*args*/) const override { return 1.0f; }
+    float GetAngle(const framework::ScriptArgs& /*args*/) const override { return 180.0f; }
+    framework::ShieldResult CanDefend(framework::CharacterHost& /*character*/,
+                                      const framework::ScriptArgs& /*args*/,
+                                      const framework::ShieldQuery& query) const override {
+        queries.push_back(query);
+        return {outcome != framework::BlockOutcome::None, query.point, 0.0f, outcome};
+    }
+    void OnDefend(const framework::ScriptArgs& args, const framework::ShieldResult& result,
+                  const framework::HitInput& input) const override {
+        defences.push_back({args.Self(), args.Target(), result.type, input});
+    }
+    void OnRaise(framework::CharacterHost& /*character*/) const override {}
+    void OnLower(framework::CharacterHost& /*character*/) const override {}
+
+private:
+    std::string m_Name = "Scripted";
+};
+
+// A weapon that lends its wielder a shield.
+class ShieldBearer final : public framework::Weapon {
+public:
+    explicit ShieldBearer(std::shared_ptr<const framework::IShield> shield)
+        : m_Shield(std::move(shield)) {
+        SetId("shield-bearer");
+    }
+    std::shared_ptr<const framework::IShield> GetShield() const override { return m_Shield; }
+
+private:
+    std::shared_ptr<const framework::IShield> m_Shield;
+};
 
 // A skill named `name` playing a one-second clip of the same name, with every default.
 inline std::shared_ptr<Skill> MakeSkill(const std::string& name) {
@@ -38,12 +128,13 @@ inline void AddRecordingClip(Skill& skill, float time, const std::string& label)
         std::move(clip));
 }
 
-// Two characters facing each other in one World, each with a melee stance (requested from its
-// combat part, so enabled on it) and a journal for recording instructions; the attacker's
-// primary target is the defender. The weapon's embedded combo tree holds a root tap item of key
-// A playing "Slash" with one tap child of key A playing "Slash 2"; both skills play one-second
-// clips with default marks. The attacker equips the weapon; the defender does not. Frames are
-// 1/64 s, exact in binary.
+// Two characters facing each other in one World (the attacker at the origin facing +Z, the
+// defender 2 m ahead turned towards it), each with a melee stance (requested from its combat
+// part, so enabled on it) and a journal for recording instructions; the attacker's primary
+// target is the defender. The weapon's embedded combo tree holds a root tap item of key A
+// playing "Slash" with one tap child of key A playing "Slash 2"; both skills play one-second
+// clips with default marks. The attacker equips the weapon; the defender does not. Neither has
+// colliders or strikers until a test adds them. Frames are 1/64 s, exact in binary.
 class DuelFixture : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1.0f / 64.0f;
@@ -53,7 +144,8 @@ protected:
         RegisterMeleeTypes(m_World.Types());
         m_World.Types().Register<testing::RecordingInstruction, framework::ScriptInstruction>(
             "RecordingInstruction");
-        m_Defender.GetTransform().SetPosition({0.0f, 0.0f, 2.0f});
+        m_Defender.GetTransform().SetPositionAndRotation(
+            {0.0f, 0.0f, 2.0f}, runtime::AngleAxis(180.0f, {0.0f, 1.0f, 0.0f}));
         m_Weapon->SetName("Sword");
         m_Weapon->Combos().SetCombosFrom(ComboSelector::CombosFrom::Embedded);
         ComboTree& tree = m_Weapon->Combos().CombosEmbed();
@@ -81,6 +173,31 @@ protected:
         return Now();
     }
     double Now() const { return m_World.GetTime().GameTime(); }
+    // Steps until the attacker's phase reads `phase`, for at most two seconds.
+    void StepUntil(MeleePhase phase) {
+        for (int i = 0; i < 128 && m_AttackerStance.CurrentPhase() != phase; ++i)
+            Step();
+        ASSERT_EQ(m_AttackerStance.CurrentPhase(), phase);
+    }
+
+    // A child of `parent` at `localPosition` carrying a Striker whose sphere has `radius`. Add
+    // strikers before the first step: a striker reads its section once it has started.
+    Striker& AddStriker(runtime::SceneObject& parent, const std::string& name,
+                        const glm::vec3& localPosition, float radius = 0.5f) {
+        runtime::SceneObject& object = m_World.CreateObject(name, &parent.GetTransform());
+        object.GetTransform().SetLocalPosition(localPosition);
+        auto& striker = object.AddComponent<Striker>();
+        auto sphere = std::make_unique<StrikerSphere>();
+        sphere->SetRadius(radius);
+        striker.SetShape(std::move(sphere));
+        return striker;
+    }
+    // A sphere collider of `radius` centred on `object`.
+    runtime::SphereCollider& AddBody(runtime::SceneObject& object, float radius = 0.5f) {
+        auto& collider = object.AddComponent<runtime::SphereCollider>();
+        collider.SetRadius(radius);
+        return collider;
+    }
 
     runtime::World m_World;
     runtime::SceneObject& m_AttackerObject = m_World.CreateObject("attacker");

@@ -78,6 +78,12 @@ public:
     void SetSoundHit(framework::ValueGetter<std::shared_ptr<runtime::AudioClip>> sound) {
         m_SoundHit = std::move(sound);
     }
+    void SetSoundBlocked(framework::ValueGetter<std::shared_ptr<runtime::AudioClip>> sound) {
+        m_SoundBlocked = std::move(sound);
+    }
+    void SetSoundParried(framework::ValueGetter<std::shared_ptr<runtime::AudioClip>> sound) {
+        m_SoundParried = std::move(sound);
+    }
     void SetHitEffect(framework::ValueGetter<std::shared_ptr<runtime::ObjectTemplate>> effect) {
         m_HitEffect = std::move(effect);
     }

@@ -9,6 +9,7 @@
 #include "platform/framework/characters/character_host.h"
 #include "platform/runtime/core/errors.h"
 #include "platform/runtime/serialization/json_reader.h"
+#include "platform/runtime/serialization/json_writer.h"
 #include "platform/runtime/tasks/awaitables.h"
 #include "support/character_fixture.h"
 #include "support/recording_instruction.h"
@@ -269,6 +270,16 @@ TEST(Weapon, TheIdentifierIsKeptWithItsHash) {
         runtime::ReadJsonText(R"({"m_Name": "Axe", "m_Id": "axe"})", weapon, "axe.json").ok);
     EXPECT_EQ(weapon.Name(), "Axe");
     EXPECT_EQ(weapon.Id(), static_cast<int>(runtime::StringHash("axe")));
+
+    const runtime::WriteResult written = runtime::WriteJson(weapon);
+    ASSERT_TRUE(written) << written.message;
+    std::vector<std::string> members;
+    for (const auto& [key, value] : written.value.items())
+        members.push_back(key);
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"m_Name", "m_Id", "m_Title", "m_Description", "m_Icon",
+                                        "m_Color", "m_HitReaction", "m_ParriedReaction",
+                                        "m_OnEquip", "m_OnUnequip", "m_OnDodge"}));
 }
 
 }  // namespace

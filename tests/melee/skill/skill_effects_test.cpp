@@ -18,21 +18,6 @@
 namespace riposte::melee::test {
 namespace {
 
-// A getter that yields one value; never written, so it needs no registration.
-template <class T>
-class FixedGetter final : public framework::ValueGetterKind<T> {
-public:
-    explicit FixedGetter(T value) : m_Value(std::move(value)) {}
-    T Get(const framework::ScriptArgs& /*args*/) const override { return m_Value; }
-
-    static framework::ValueGetter<T> Create(T value) {
-        return framework::ValueGetter<T>(std::make_unique<FixedGetter>(std::move(value)));
-    }
-
-private:
-    T m_Value;
-};
-
 using AudioGetter = FixedGetter<std::shared_ptr<runtime::AudioClip>>;
 
 class SkillEffectsTest : public DuelFixture {

@@ -11,17 +11,6 @@
 namespace riposte::melee::test {
 namespace {
 
-// A reaction of a one-second clip played at `speed`, blending out over 0.1 s.
-std::shared_ptr<framework::ReactionAsset> MakeReaction(float speed, float cancelTime) {
-    auto reaction = std::make_shared<framework::ReactionAsset>();
-    reaction->SetAnimation(std::make_shared<runtime::AnimationClip>("Flinch", 1.0f));
-    reaction->SetSpeed(speed);
-    reaction->SetTransitionOut(0.1f);
-    reaction->SetCancelTime(cancelTime);
-    reaction->SetGravity(0.5f);
-    return reaction;
-}
-
 class MeleeStanceAttacksTest : public DuelFixture {};
 
 TEST_F(MeleeStanceAttacksTest, BeforeItsFirstEnableTheStanceHasNoAttackState) {
@@ -96,7 +85,7 @@ TEST_F(MeleeStanceAttacksTest, AHitMidSkillInterruptsOnlyWhenItBreaksThePoise) {
     EXPECT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::Anticipation);
     EXPECT_FLOAT_EQ(m_Defender.GetCombat().GetPoise().Current(), 1.0f);
 
-    // Broken: the reaction state has nothing to play yet, so it ends at once.
+    // Broken: the defender has no hit reaction to fall back on, so the reaction ends at once.
     m_DefenderStance.Hit(m_Attacker, {}, *m_Slash2);
     EXPECT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::None);
     EXPECT_FALSE(m_Defender.IsBusy());

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "melee/combos/combos.h"
@@ -49,6 +50,7 @@ TEST(MeleeWeaponTest, DefaultsAndFieldOrder) {
     EXPECT_EQ(weapon.ParriedReaction(), nullptr);
     EXPECT_EQ(weapon.GetShield(), nullptr);
     auto shield = std::make_shared<Shield>();
+    shield->SetName("Buckler");
     weapon.SetShield(shield);
     EXPECT_EQ(weapon.GetShield(), shield);
 
@@ -59,6 +61,7 @@ TEST(MeleeWeaponTest, DefaultsAndFieldOrder) {
     std::vector<std::string> expected = Members(base.value);
     expected.insert(expected.end(), {"m_Shield", "m_State", "m_Layer", "m_Combos"});
     EXPECT_EQ(Members(written.value), expected);
+    EXPECT_EQ(written.value["m_Shield"], "Buckler");  // a reference by name
 }
 
 TEST(MeleeWeaponTest, EachMunitionIsANewMeleeMunitionWithoutText) {

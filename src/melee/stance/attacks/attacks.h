@@ -81,6 +81,7 @@ public:
     // The states, for listeners of their events and for queries.
     const AttackNone& IdleState() const { return m_None; }
     AttackSkill& SkillState() { return m_Skill; }
+    AttackReaction& ReactionState() { return m_Reaction; }
 
 private:
     // The current state, or nullptr.

@@ -40,6 +40,7 @@ bool Guard::Raise() {
     if (m_Character.IsBusy() || m_IsRaised || m_Shield == nullptr) return false;
     m_IsRaised = true;
     m_RaiseTime = m_Character.CurrentTime();
+    // Held for the call: the pose may run code that unequips the shield's weapon.
     const std::shared_ptr<const IShield> shield = m_Shield;
     shield->OnRaise(m_Character);
     return true;

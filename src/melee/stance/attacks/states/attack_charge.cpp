@@ -28,7 +28,10 @@ void AttackCharge::WhenEnter(framework::StateMachine& machine) {
     framework::CharacterHost* character = Character();
     const std::shared_ptr<Skill>& skill = ChargeSkill();
     m_HasState = false;
-    if (character != nullptr) character->SetBusy();
+    if (character != nullptr) {
+        character->GetCombat().GetGuard().Lower();
+        character->SetBusy();
+    }
     if (character != nullptr && skill != nullptr) {
         const framework::StateData state = skill->ChargeState();
         m_HasState = state.IsValid();

@@ -25,10 +25,13 @@ void AttackReaction::WhenEnter(framework::StateMachine& machine) {
     framework::CharacterHost* character = Character();
     if (character != nullptr) character->SetBusy();
     const std::shared_ptr<framework::ReactionAsset>& requested = attacks.GetReactionAsset();
+    const framework::HitInput& input = attacks.ReactionInput();
     framework::ReactionResult result;
-    if (character != nullptr && requested != nullptr &&
-        requested->CanRun(*character, m_Args, attacks.ReactionInput())) {
-        result = requested->Run(*character, m_Args, attacks.ReactionInput());
+    if (character != nullptr && attacks.ReactionFallback()) {
+        result = character->GetCombat().RunHitReaction(input, m_Args, requested);
+    } else if (character != nullptr && requested != nullptr &&
+               requested->CanRun(*character, m_Args, input)) {
+        result = requested->Run(*character, m_Args, input);
     }
     if (result.Reaction() == nullptr) {
         attacks.ToNone();

@@ -8,11 +8,11 @@
 
 namespace riposte::melee {
 
-// The reaction state: plays the hit reaction the machine asked for (ReactionAsset, when it can
-// run on the character) and holds the character until the reaction's blend-out begins. When
-// there is nothing to play it ends at once (idle). Choosing a fallback reaction when none is
-// asked for or it cannot run is not done yet: such a hit ends the state at once too. Reads no
-// input.
+// The reaction state: plays a hit reaction and holds the character until the reaction's
+// blend-out begins. With ReactionFallback the character's combat part chooses it (the requested
+// ReactionAsset when it can run, else a hit reaction of the equipped weapons, else the
+// character's default); without, only the requested reaction plays, when it can run. When there
+// is nothing to play the state ends at once (idle). Reads no input.
 class AttackReaction final : public TAttackState {
 public:
     explicit AttackReaction(Attacks& attacks) : TAttackState(attacks) {}

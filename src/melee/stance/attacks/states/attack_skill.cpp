@@ -67,6 +67,7 @@ void AttackSkill::WhenEnter(framework::StateMachine& machine) {
     // Without a skill the run takes no time: its first update finds it over.
     if (skill == nullptr || character == nullptr) return;
 
+    character->GetCombat().GetGuard().Lower();
     character->SetBusy();
     character->GetMotion().SetGravityInfluence(GRAVITY_INFLUENCE_KEY, skill->Gravity());
     m_StartWarping = true;
@@ -109,7 +110,7 @@ void AttackSkill::WhenUpdate(framework::StateMachine& machine) {
     }
     const MeleePhase phase = Phase();
     if (phase == m_PreviousPhase) {
-        // The strike update (strike resolution) belongs here once strikers take part.
+        if (phase == MeleePhase::Strike) OnUpdatePhaseStrike();
         if (phase != MeleePhase::Recovery) return;
     } else {
         m_PreviousPhase = phase;
@@ -123,6 +124,8 @@ void AttackSkill::WhenUpdate(framework::StateMachine& machine) {
                 return;
             case MeleePhase::Strike:
                 OnEnterPhaseStrike();
+                // A strike listener may have ended the run.
+                if (IsActive()) OnUpdatePhaseStrike();
                 return;
             case MeleePhase::Recovery:
                 OnEnterPhaseRecovery();

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "melee/stance/attacks/attacks.h"
 #include "melee/stance/attacks/states/attack_skill.h"
 #include "melee/trails/trail_overrides.h"
@@ -15,11 +13,8 @@ void AttackSkill::BeginStrikers(framework::CharacterHost& character, const Skill
     if (weapon == nullptr) return;
 
     // The strikers live on the prop that shows the weapon, or on the attacker without one.
-    runtime::SceneObject* holder = &character.GetSceneObject();
-    const auto equipped = character.GetCombat().EquippedWeapons();
-    const auto found = std::find_if(equipped.begin(), equipped.end(),
-                                    [&](const auto& entry) { return entry.Asset() == weapon; });
-    if (found != equipped.end() && found->Model() != nullptr) holder = found->Model();
+    runtime::SceneObject* holder = character.GetCombat().GetProp(*weapon);
+    if (holder == nullptr) holder = &character.GetSceneObject();
 
     m_FoundStrikers.clear();
     holder->GetComponentsInChildren(m_FoundStrikers);

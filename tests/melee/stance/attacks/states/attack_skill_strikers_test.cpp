@@ -16,12 +16,6 @@ protected:
         m_Pommel.SetID("pommel");
     }
 
-    void StepUntil(MeleePhase phase) {
-        for (int i = 0; i < 128 && m_AttackerStance.CurrentPhase() != phase; ++i)
-            Step();
-        ASSERT_EQ(m_AttackerStance.CurrentPhase(), phase);
-    }
-
     runtime::SceneObject& m_Arm = m_World.CreateObject("arm", &m_AttackerObject.GetTransform());
     Striker& m_Blade = m_Arm.AddComponent<Striker>();
     Striker& m_Pommel = m_AttackerObject.AddComponent<Striker>();
