@@ -20,6 +20,9 @@
 #include "melee/skill/melee_reaction.h"
 #include "melee/skill/skill.h"
 #include "melee/striker/striker_types.h"
+#include "melee/variables/value_melee_weapon.h"
+#include "melee/variables/value_shield.h"
+#include "melee/variables/value_skill.h"
 #include "melee/visual_scripting/conditions/condition_melee_compare_time_last_block.h"
 #include "melee/visual_scripting/conditions/condition_melee_compare_time_last_break.h"
 #include "melee/visual_scripting/conditions/condition_melee_compare_time_last_parry.h"
@@ -29,10 +32,11 @@
 #include "melee/visual_scripting/conditions/condition_melee_input_to_target.h"
 #include "melee/visual_scripting/conditions/condition_melee_is_blocking.h"
 #include "melee/visual_scripting/conditions/condition_melee_was_canceled.h"
+#include "melee/visual_scripting/events/event_melee_equip_weapon.h"
 #include "melee/visual_scripting/events/event_melee_hit.h"
-#include "melee/variables/value_melee_weapon.h"
-#include "melee/variables/value_shield.h"
-#include "melee/variables/value_skill.h"
+#include "melee/visual_scripting/events/event_melee_on_input_charge.h"
+#include "melee/visual_scripting/events/event_melee_on_input_execute.h"
+#include "melee/visual_scripting/events/event_melee_unequip_weapon.h"
 #include "melee/weapon/melee_weapon.h"
 
 namespace riposte::melee {
@@ -131,7 +135,12 @@ void RegisterMeleeTypes(runtime::TypeRegistry& types) {
     types.Register<ConditionMeleeInputAgainstTarget, ScriptCondition>(
         "ConditionMeleeInputAgainstTarget");
 
-    types.Register<EventMeleeHit, framework::ScriptEvent>("EventMeleeHit");
+    using framework::ScriptEvent;
+    types.Register<EventMeleeEquipWeapon, ScriptEvent>("EventMeleeEquipWeapon");
+    types.Register<EventMeleeUnequipWeapon, ScriptEvent>("EventMeleeUnequipWeapon");
+    types.Register<EventMeleeOnInputCharge, ScriptEvent>("EventMeleeOnInputCharge");
+    types.Register<EventMeleeOnInputExecute, ScriptEvent>("EventMeleeOnInputExecute");
+    types.Register<EventMeleeHit, ScriptEvent>("EventMeleeHit");
 }
 
 }  // namespace riposte::melee

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fixed_weapon_getter.h"
 #include "melee/melee_types.h"
+#include "melee/properties/get_weapon_melee.h"
 #include "melee/visual_scripting/conditions/condition_melee_compare_time_last_block.h"
 #include "melee/visual_scripting/conditions/condition_melee_compare_time_last_break.h"
 #include "melee/visual_scripting/conditions/condition_melee_compare_time_last_parry.h"
@@ -19,7 +19,11 @@
 #include "melee/visual_scripting/conditions/condition_melee_input_to_target.h"
 #include "melee/visual_scripting/conditions/condition_melee_is_blocking.h"
 #include "melee/visual_scripting/conditions/condition_melee_was_canceled.h"
+#include "melee/visual_scripting/events/event_melee_equip_weapon.h"
 #include "melee/visual_scripting/events/event_melee_hit.h"
+#include "melee/visual_scripting/events/event_melee_on_input_charge.h"
+#include "melee/visual_scripting/events/event_melee_on_input_execute.h"
+#include "melee/visual_scripting/events/event_melee_unequip_weapon.h"
 #include "melee/weapon/melee_weapon.h"
 #include "platform/framework/framework_types.h"
 #include "platform/framework/scripting/script_conditions.h"
@@ -86,10 +90,6 @@ protected:
     MeleeNodeTextsTest() {
         framework::RegisterFrameworkTypes(m_World.Types());
         RegisterMeleeTypes(m_World.Types());
-        m_World.Types()
-            .Register<test::FixedWeapon,
-                      framework::ValueGetterKind<std::shared_ptr<framework::Weapon>>>(
-                "FixedWeapon");
         m_Sword->SetName("Sword");
     }
 
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Has Equipped Melee", "Melee/Has Equipped Melee", {}},
                       Make<ConditionMeleeHasEquipped>([](auto& node, const Sample& s) {
                           node.m_Character = s.Hero();
-                          node.m_Weapon = test::FixedWeapon::Create(s.sword);
+                          node.m_Weapon = GetWeaponMeleeInstance::Create(s.sword);
                       }),
                       "has Hero Equipped Sword",
                       {"m_Character", "m_Weapon"}},
@@ -197,12 +197,31 @@ INSTANTIATE_TEST_SUITE_P(
             CHARACTER}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+TEST_F(MeleeNodeTextsTest, DefaultFieldsReadInSummaries) {
+    EXPECT_EQ(ConditionMeleeIsBlocking().GetSummary(), "Player Blocking");
+    EXPECT_EQ(ConditionMeleeInPhase().GetSummary(), "Player is None");
+    EXPECT_EQ(ConditionMeleeHasEquipped().GetSummary(), "has Player Equipped (none)");
+    EXPECT_EQ(ConditionMeleeCompareTimeLastParry().GetSummary(), "Parry Time of Self < 1");
+}
+
+// Writes one event as a member, as a trigger does.
+struct EventHolder {
+    std::unique_ptr<ScriptEvent> m_Event;
+    void Fields(runtime::FieldVisitor& visitor) { visitor.Visit("m_Event", m_Event); }
+};
+
 struct EventCase {
     const char* name;
     Texts actual;
     Texts expected;
     std::function<std::unique_ptr<ScriptEvent>()> make;
+    std::vector<std::string> members;  // the default's JSON members after "type"
 };
+
+template <class Node>
+std::function<std::unique_ptr<ScriptEvent>()> MakeEvent() {
+    return [] { return std::make_unique<Node>(); };
+}
 
 class EventTextsTest : public MeleeNodeTextsTest,
                        public ::testing::WithParamInterface<EventCase> {};
@@ -212,17 +231,54 @@ TEST_P(EventTextsTest, TextsAndRegistration) {
     EXPECT_EQ(c.actual.title, c.expected.title);
     EXPECT_EQ(c.actual.category, c.expected.category);
     EXPECT_EQ(c.actual.description, c.expected.description);
-    EXPECT_EQ(m_World.Types().NameOf<ScriptEvent>(*c.make()), c.name);
+
+    EventHolder holder{c.make()};
+    const runtime::TypeRegistry& types = m_World.Types();
+    EXPECT_EQ(types.NameOf<ScriptEvent>(*holder.m_Event), c.name);
+    const runtime::WriteResult written = runtime::WriteJson(holder, {&types, nullptr});
+    ASSERT_TRUE(written) << written.message;
+    std::vector<std::string> members;
+    for (const auto& [key, value] : written.value["m_Event"].items())
+        if (key != "type") members.push_back(key);
+    EXPECT_EQ(members, c.members);
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, EventTextsTest,
-                         ::testing::Values(EventCase{
-                             "EventMeleeHit",
-                             TextsOf<EventMeleeHit>(),
-                             {"On Melee Hit", "Melee/On Melee Hit",
-                              "Executed when the Trigger receives a hit from a melee Skill"},
-                             [] { return std::make_unique<EventMeleeHit>(); }}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+const std::vector<std::string> CHARACTER_KEY{"m_Character", "m_Key"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, EventTextsTest,
+    ::testing::Values(
+        EventCase{"EventMeleeEquipWeapon",
+                  TextsOf<EventMeleeEquipWeapon>(),
+                  {"On Equip Weapon", "Melee/On Equip Weapon",
+                   "Executed when the Character equips a new Melee Weapon"},
+                  MakeEvent<EventMeleeEquipWeapon>(),
+                  CHARACTER},
+        EventCase{"EventMeleeUnequipWeapon",
+                  TextsOf<EventMeleeUnequipWeapon>(),
+                  {"On Unequip Weapon", "Melee/On Unequip Weapon",
+                   "Executed when the Character removes a new Melee Weapon"},
+                  MakeEvent<EventMeleeUnequipWeapon>(),
+                  CHARACTER},
+        EventCase{"EventMeleeOnInputCharge",
+                  TextsOf<EventMeleeOnInputCharge>(),
+                  {"On Input Charge", "Melee/On Input Charge",
+                   "Executed when the Character starts to run a Charge input command"},
+                  MakeEvent<EventMeleeOnInputCharge>(),
+                  CHARACTER_KEY},
+        EventCase{"EventMeleeOnInputExecute",
+                  TextsOf<EventMeleeOnInputExecute>(),
+                  {"On Input Execute", "Melee/On Input Execute",
+                   "Executed when the Character starts to run the Execute input command"},
+                  MakeEvent<EventMeleeOnInputExecute>(),
+                  CHARACTER_KEY},
+        EventCase{"EventMeleeHit",
+                  TextsOf<EventMeleeHit>(),
+                  {"On Melee Hit", "Melee/On Melee Hit",
+                   "Executed when the Trigger receives a hit from a melee Skill"},
+                  MakeEvent<EventMeleeHit>(),
+                  {}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace riposte::melee

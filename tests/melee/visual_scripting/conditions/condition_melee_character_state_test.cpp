@@ -4,8 +4,7 @@
 #include <memory>
 
 #include "../../duel_fixture.h"
-#include "../fixed_weapon_getter.h"
-#include "../outcome_shield.h"
+#include "melee/properties/get_weapon_melee.h"
 #include "melee/visual_scripting/conditions/condition_melee_has_equipped.h"
 #include "melee/visual_scripting/conditions/condition_melee_is_blocking.h"
 #include "melee/visual_scripting/conditions/condition_melee_was_canceled.h"
@@ -13,6 +12,18 @@
 
 namespace riposte::melee {
 namespace {
+
+// A weapon getter kind yielding one weapon of any kind (the melee kinds only hold melee weapons).
+class AnyWeapon final : public framework::ValueGetterKind<std::shared_ptr<framework::Weapon>> {
+public:
+    explicit AnyWeapon(std::shared_ptr<framework::Weapon> weapon) : m_Weapon(std::move(weapon)) {}
+    std::shared_ptr<framework::Weapon> Get(const framework::ScriptArgs& /*args*/) const override {
+        return m_Weapon;
+    }
+
+private:
+    std::shared_ptr<framework::Weapon> m_Weapon;
+};
 
 // The attacker is the player, which every condition here reads by default.
 class ConditionMeleeCharacterStateTest : public test::DuelFixture {
@@ -28,7 +39,7 @@ protected:
 TEST_F(ConditionMeleeCharacterStateTest, BlockingFollowsTheGuard) {
     const ConditionMeleeIsBlocking blocking;
     (void)m_Attacker.GetCombat().Equip(
-        std::make_shared<test::ShieldWeapon>(std::make_shared<test::OutcomeShield>()));
+        std::make_shared<test::ShieldBearer>(std::make_shared<test::ScriptedShield>()));
     EXPECT_FALSE(Check(blocking));
     ASSERT_TRUE(m_Attacker.GetCombat().GetGuard().Raise());
     EXPECT_TRUE(Check(blocking));
@@ -59,25 +70,26 @@ TEST_F(ConditionMeleeCharacterStateTest, HasEquippedOnlyForAnEquippedMeleeWeapon
 
     ConditionMeleeHasEquipped equipped;
     EXPECT_FALSE(Check(equipped));  // the default getter yields none
-    equipped.m_Weapon = test::FixedWeapon::Create(m_Weapon);
+    equipped.m_Weapon = GetWeaponMeleeInstance::Create(m_Weapon);
     EXPECT_TRUE(Check(equipped));
-    equipped.m_Weapon = test::FixedWeapon::Create(spare);
+    equipped.m_Weapon = GetWeaponMeleeInstance::Create(spare);
     EXPECT_FALSE(Check(equipped));
-    equipped.m_Weapon = test::FixedWeapon::Create(plain);  // equipped, but not a melee weapon
+    equipped.m_Weapon = framework::ValueGetter<std::shared_ptr<framework::Weapon>>(
+        std::make_unique<AnyWeapon>(plain));  // equipped, but not a melee weapon
     EXPECT_FALSE(Check(equipped));
 
-    equipped.m_Weapon = test::FixedWeapon::Create(m_Weapon);
+    equipped.m_Weapon = GetWeaponMeleeInstance::Create(m_Weapon);
     (void)m_Attacker.GetCombat().Unequip(*m_Weapon);
     EXPECT_FALSE(Check(equipped));
 }
 
 TEST_F(ConditionMeleeCharacterStateTest, WithoutACharacterEveryConditionFails) {
     (void)m_Attacker.GetCombat().Equip(
-        std::make_shared<test::ShieldWeapon>(std::make_shared<test::OutcomeShield>()));
+        std::make_shared<test::ShieldBearer>(std::make_shared<test::ScriptedShield>()));
     ASSERT_TRUE(m_Attacker.GetCombat().GetGuard().Raise());
     m_AttackerStance.TryToCancel();
     ConditionMeleeHasEquipped equipped;
-    equipped.m_Weapon = test::FixedWeapon::Create(m_Weapon);
+    equipped.m_Weapon = GetWeaponMeleeInstance::Create(m_Weapon);
     const ConditionMeleeIsBlocking blocking;
     const ConditionMeleeWasCanceled canceled;
     ASSERT_TRUE(Check(equipped) && Check(blocking) && Check(canceled));

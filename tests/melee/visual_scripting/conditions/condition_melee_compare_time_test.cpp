@@ -5,36 +5,35 @@
 #include <memory>
 #include <string>
 
-#include "../outcome_shield.h"
+#include "../../duel_fixture.h"
 #include "melee/visual_scripting/conditions/condition_melee_compare_time_last_block.h"
 #include "melee/visual_scripting/conditions/condition_melee_compare_time_last_break.h"
 #include "melee/visual_scripting/conditions/condition_melee_compare_time_last_parry.h"
 #include "platform/framework/values/constant_getters.h"
-#include "support/character_fixture.h"
 
 namespace riposte::melee {
 namespace {
 
 using framework::BlockOutcome;
-using test::OutcomeShield;
-using test::ShieldWeapon;
 
-// The character holds a shield whose answer each test picks; one frame has passed.
-class ConditionMeleeCompareTimeTest : public testing::CharacterFixture {
+// The defender holds a shield whose answer each test picks; one frame has passed.
+class ConditionMeleeCompareTimeTest : public test::DuelFixture {
 protected:
+    static constexpr int SECOND = 64;  // frames
+
     ConditionMeleeCompareTimeTest() {
-        (void)m_Character.GetCombat().Equip(std::make_shared<ShieldWeapon>(m_Shield));
+        (void)m_Defender.GetCombat().Equip(std::make_shared<test::ShieldBearer>(m_Shield));
         Step();
     }
     // A strike on the character's guard that ends with `outcome`.
     void Strike(BlockOutcome outcome) {
         m_Shield->outcome = outcome;
-        (void)m_Character.GetCombat().GetGuard().Evaluate({}, Args(), true, true);
+        (void)m_Guard.Evaluate({}, {&m_AttackerObject, &m_DefenderObject}, true, true);
     }
-    framework::ScriptArgs Args() const { return framework::ScriptArgs(&m_Object, nullptr); }
+    framework::ScriptArgs Args() const { return {&m_DefenderObject, nullptr}; }
 
-    std::shared_ptr<OutcomeShield> m_Shield = std::make_shared<OutcomeShield>();
-    framework::Guard& m_Guard = m_Character.GetCombat().GetGuard();
+    std::shared_ptr<test::ScriptedShield> m_Shield = std::make_shared<test::ScriptedShield>();
+    framework::Guard& m_Guard = m_Defender.GetCombat().GetGuard();
 };
 
 TEST_F(ConditionMeleeCompareTimeTest, ParryWithLimitOnePassesForOneSecondAndNotAfterReset) {
@@ -42,7 +41,7 @@ TEST_F(ConditionMeleeCompareTimeTest, ParryWithLimitOnePassesForOneSecondAndNotA
     EXPECT_FALSE(parry.Check(Args()));  // nothing parried yet
     Strike(BlockOutcome::Parry);
     EXPECT_TRUE(parry.Check(Args()));
-    Step(3);  // 0.75 s later
+    Step(SECOND - 1);
     EXPECT_TRUE(parry.Check(Args()));
     Step();  // one second: no longer less than the limit
     EXPECT_FALSE(parry.Check(Args()));
@@ -57,7 +56,7 @@ TEST_F(ConditionMeleeCompareTimeTest, TheLimitIsReadAgainstTheArgs) {
     ConditionMeleeCompareTimeLastBlock block;
     block.m_Time = framework::GetNumberConstant::Create(2.0);
     Strike(BlockOutcome::Block);
-    Step(7);
+    Step(2 * SECOND - 1);
     EXPECT_TRUE(block.Check(Args()));
     Step();
     EXPECT_FALSE(block.Check(Args()));
@@ -77,7 +76,7 @@ TEST_F(ConditionMeleeCompareTimeTest, EachConditionFollowsItsOwnOutcome) {
          [] { return std::make_unique<ConditionMeleeCompareTimeLastParry>(); }},
     };
     for (const Case& strike : cases) {
-        Step(8);  // every earlier outcome is two seconds old
+        Step(2 * SECOND);  // every earlier outcome is two seconds old
         Strike(strike.outcome);
         for (const Case& tested : cases) {
             EXPECT_EQ(tested.make()->Check(Args()), tested.outcome == strike.outcome)
