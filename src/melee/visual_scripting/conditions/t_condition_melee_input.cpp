@@ -56,7 +56,8 @@ std::string TConditionMeleeInput::GetSummary() const {
 
 const runtime::Camera* TConditionMeleeInput::MainCamera(runtime::World& world) const {
     const runtime::Camera* cached = m_MainCamera.Get();
-    if (cached != nullptr && cached->IsActiveAndEnabled() &&
+    // Conditions live in shared assets, which several Worlds may use.
+    if (cached != nullptr && &cached->GetWorld() == &world && cached->IsActiveAndEnabled() &&
         cached->GetSceneObject().CompareTag(runtime::Camera::MAIN_CAMERA_TAG)) {
         return cached;
     }

@@ -31,8 +31,8 @@ protected:
     TConditionMeleeInput();
 
 private:
-    // The World's main camera, searched for again only once the one found is gone, disabled or
-    // no longer tagged as main; nullptr when there is none.
+    // The World's main camera, searched for again only once the one found is gone, disabled, no
+    // longer tagged as main or of another World; nullptr when there is none.
     const runtime::Camera* MainCamera(runtime::World& world) const;
 
     mutable runtime::Ref<runtime::Camera> m_MainCamera;

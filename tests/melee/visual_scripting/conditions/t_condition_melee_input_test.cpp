@@ -107,5 +107,20 @@ TEST_F(ConditionMeleeInputTest, BothNeedAMainCameraAndACharacter) {
     EXPECT_EQ(Answers(), std::make_pair(false, false));
 }
 
+TEST_F(ConditionMeleeInputTest, EachWorldUsesItsOwnCamera) {
+    Steer(Heading(TARGET_HEADING));
+    ASSERT_EQ(Answers(), std::make_pair(true, false));  // this World's camera is found
+
+    runtime::World other;
+    runtime::SceneObject& hero = other.CreateObject("hero");
+    runtime::SceneObject& foe = other.CreateObject("foe");
+    foe.GetTransform().SetPosition({0.0f, 0.0f, 4.0f});
+    auto& character = hero.AddComponent<framework::CharacterHost>();
+    character.GetCombat().SetPrimaryTarget(&foe);
+    character.GetPlayer().SetInputDirection({0.0f, 0.0f, 1.0f});
+    framework::PlayerRegistry::Get(other).SetPlayer(&hero);
+    EXPECT_FALSE(m_Push.Check(framework::ScriptArgs(&hero, nullptr)));  // it has no camera
+}
+
 }  // namespace
 }  // namespace riposte::melee
