@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -11,19 +10,15 @@
 #include "platform/framework/values/constant_getters.h"
 #include "platform/runtime/core/errors.h"
 #include "platform/runtime/math/math_constants.h"
+#include "platform/runtime/math/to_float.h"
 
 namespace riposte::melee {
 namespace {
 
+using runtime::ToFloat;
+
 framework::ValueGetter<double> Constant(double value) {
     return framework::GetNumberConstant::Create(value);
-}
-
-// A number read from a getter as float; beyond the float range it is the largest float (of its
-// sign), so authored extremes cannot overflow the conversion.
-float ToFloat(double value) {
-    constexpr double LARGEST = std::numeric_limits<float>::max();
-    return static_cast<float>(std::clamp(value, -LARGEST, LARGEST));
 }
 
 // The angle in degrees between where a strike comes from (the reversed local direction) and the

@@ -2,8 +2,6 @@
 
 #include "melee/skill/skill_effects.h"
 #include "platform/framework/characters/character_host.h"
-#include "platform/framework/effects/framework_services.h"
-#include "platform/framework/effects/object_pools.h"
 #include "platform/runtime/scene/scene_object.h"
 
 namespace riposte::melee {
@@ -16,11 +14,10 @@ void TShieldResponse::Run(const framework::ScriptArgs& args, const framework::Sh
         }
     }
     runtime::SceneObject* self = args.Self();
-    if (const auto effect = m_Effect.Get(args); self != nullptr && effect != nullptr) {
-        // Pooled like a skill's hit effect, and turned the same way along the strike.
-        framework::FrameworkServices::Get<framework::ObjectPools>(self->GetWorld())
-            .Pick(effect, result.point, SkillEffects::GetRotation(input.direction),
-                  SkillEffects::POOL_COUNT, SkillEffects::POOL_DURATION);
+    // Pooled like a skill's hit effect, and turned the same way along the strike.
+    if (self != nullptr) {
+        SkillEffects::SpawnEffect(self->GetWorld(), m_Effect.Get(args), result.point,
+                                  input.direction);
     }
     m_InstructionsList.Run(args);
 }

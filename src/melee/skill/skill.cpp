@@ -1,29 +1,23 @@
 #include "melee/skill/skill.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "melee/sequence/clips/melee_clips.h"
 #include "melee/sequence/tracks/melee_tracks.h"
 #include "melee/stance/melee_stance.h"
 #include "platform/framework/characters/character_host.h"
 #include "platform/framework/effects/framework_services.h"
-#include "platform/framework/effects/object_pools.h"
 #include "platform/framework/effects/time_scale_layers.h"
 #include "platform/framework/values/constant_getters.h"
+#include "platform/runtime/math/to_float.h"
 #include "platform/runtime/world/world.h"
 
 namespace riposte::melee {
 namespace {
 
-framework::ValueGetter<double> One() { return framework::GetNumberConstant::Create(1.0); }
+using runtime::ToFloat;
 
-// A number read from a getter as float; beyond the float range it is the largest float (of its
-// sign), so authored extremes cannot overflow the conversion.
-float ToFloat(double value) {
-    constexpr double LARGEST = std::numeric_limits<float>::max();
-    return static_cast<float>(std::clamp(value, -LARGEST, LARGEST));
-}
+framework::ValueGetter<double> One() { return framework::GetNumberConstant::Create(1.0); }
 
 }  // namespace
 
@@ -140,10 +134,8 @@ void Skill::OnHit(const framework::ScriptArgs& args, const glm::vec3& point,
                           m_Effects.HitPauseDelay(), LAYER_TIME_SCALE);
     }
     m_Effects.PlaySound(m_Effects.GetSoundHit(args), args);
-    if (const auto effect = m_Effects.GetHitEffect(args); self != nullptr && effect != nullptr) {
-        framework::FrameworkServices::Get<framework::ObjectPools>(self->GetWorld())
-            .Pick(effect, point, SkillEffects::GetRotation(direction), SkillEffects::POOL_COUNT,
-                  SkillEffects::POOL_DURATION);
+    if (self != nullptr) {
+        SkillEffects::SpawnEffect(self->GetWorld(), m_Effects.GetHitEffect(args), point, direction);
     }
     m_OnHit.Run(args);
 }

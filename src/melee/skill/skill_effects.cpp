@@ -4,6 +4,7 @@
 
 #include "platform/framework/characters/character_host.h"
 #include "platform/framework/effects/framework_services.h"
+#include "platform/framework/effects/object_pools.h"
 #include "platform/framework/effects/sound_effects.h"
 #include "platform/runtime/math/rotation.h"
 #include "platform/runtime/world/world.h"
@@ -22,6 +23,14 @@ void SkillEffects::PlaySound(std::shared_ptr<runtime::AudioClip> clip,
     const framework::SoundEffectConfig config(1.0f, PITCH, 0.0f, mode, 1.0f);
     framework::FrameworkServices::Get<framework::SoundEffects>(self->GetWorld())
         .Play(std::move(clip), config, self);
+}
+
+void SkillEffects::SpawnEffect(runtime::World& world,
+                               const std::shared_ptr<runtime::ObjectTemplate>& effect,
+                               const glm::vec3& point, const glm::vec3& direction) {
+    if (effect == nullptr) return;
+    framework::FrameworkServices::Get<framework::ObjectPools>(world).Pick(
+        effect, point, GetRotation(direction), POOL_COUNT, POOL_DURATION);
 }
 
 glm::quat SkillEffects::GetRotation(const glm::vec3& direction) {

@@ -13,6 +13,10 @@
 #include "platform/runtime/resources/object_template.h"
 #include "platform/runtime/serialization/field_visitor.h"
 
+namespace riposte::runtime {
+class World;
+}
+
 namespace riposte::melee {
 
 // The clock of a skill's sounds.
@@ -67,6 +71,12 @@ public:
     // frame): it looks along the reversed direction, with world up as the up hint (world right
     // when the direction is world up); identity for a zero direction.
     static glm::quat GetRotation(const glm::vec3& direction);
+    // Takes an instance of `effect` from the World's object pools at `point`, turned by
+    // GetRotation(direction), with POOL_COUNT instances kept for POOL_DURATION seconds.
+    // Nothing without an effect.
+    static void SpawnEffect(runtime::World& world,
+                            const std::shared_ptr<runtime::ObjectTemplate>& effect,
+                            const glm::vec3& point, const glm::vec3& direction);
 
     // Authoring.
     void SetSoundUse(framework::ValueGetter<std::shared_ptr<runtime::AudioClip>> sound) {

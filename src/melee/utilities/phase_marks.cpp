@@ -1,20 +1,17 @@
 #include "melee/utilities/phase_marks.h"
 
 #include <algorithm>
-#include <limits>
+
+#include "platform/runtime/math/to_float.h"
 
 namespace riposte::melee {
 namespace {
 
+using runtime::ToFloat;
+
 // A phase's share over its speed, in double so that a tiny speed cannot overflow here; 0 for a
 // speed of zero or less (or NaN): such a phase does not advance and takes no time.
 double OverSpeed(double share, float speed) { return speed > 0.0f ? share / speed : 0.0; }
-
-// A double result as a float, the largest float standing in for anything larger.
-float ToFloat(double value) {
-    constexpr double LARGEST = std::numeric_limits<float>::max();
-    return static_cast<float>(std::clamp(value, -LARGEST, LARGEST));
-}
 
 // The part of [0, ratio] that t covers, scaled onto [0, dilated]; nothing for an empty ratio.
 double DilatePart(double t, float ratio, float dilated) {
