@@ -23,6 +23,8 @@
 #include "melee/variables/value_melee_weapon.h"
 #include "melee/variables/value_shield.h"
 #include "melee/variables/value_skill.h"
+#include "melee/visual_scripting/conditions/condition_types.h"
+#include "melee/visual_scripting/events/event_types.h"
 #include "melee/visual_scripting/instructions/instruction_types.h"
 #include "melee/weapon/melee_weapon.h"
 
@@ -107,6 +109,8 @@ void RegisterMeleeTypes(runtime::TypeRegistry& types) {
     RegisterStrikerTypes(types);
     RegisterMeleeProperties(types);
     RegisterInstructionTypes(types);
+    RegisterConditionTypes(types);
+    RegisterEventTypes(types);
 }
 
 }  // namespace riposte::melee

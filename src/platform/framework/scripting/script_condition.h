@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/framework/scripting/script_args.h"
 #include "platform/runtime/serialization/field_visitor.h"
 
@@ -14,6 +16,10 @@ public:
 
     // True when the condition holds for these args.
     virtual bool Check(const ScriptArgs& args) const = 0;
+
+    // The designer-facing summary of what this condition tests with its current fields, as
+    // the editor's list shows it; empty unless the condition gives one.
+    virtual std::string GetSummary() const { return {}; }
 
     // The condition's serialized fields, in data-model order; none by default.
     virtual void Fields(runtime::FieldVisitor& /*visitor*/) {}

@@ -1,0 +1,33 @@
+#pragma once
+// An instruction that journals the name of its run's target, for tests of trigger events.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/framework/scripting/script_instruction.h"
+#include "platform/framework/scripting/script_instructions.h"
+
+namespace riposte::melee::test {
+
+class TargetJournalInstruction final : public framework::ScriptInstruction {
+public:
+    explicit TargetJournalInstruction(std::vector<std::string>& journal) : m_Journal(&journal) {}
+    runtime::Task<> Run(framework::ScriptArgs args) const override {
+        m_Journal->push_back(args.Target() != nullptr ? args.Target()->GetName() : "none");
+        return runtime::Task<>::Completed();
+    }
+    std::string GetTitle() const override { return "Journal target"; }
+
+    // A list of just this instruction.
+    static framework::ScriptInstructions List(std::vector<std::string>& journal) {
+        framework::ScriptInstructions list;
+        list.Add(std::make_unique<TargetJournalInstruction>(journal));
+        return list;
+    }
+
+private:
+    std::vector<std::string>* m_Journal;
+};
+
+}  // namespace riposte::melee::test
