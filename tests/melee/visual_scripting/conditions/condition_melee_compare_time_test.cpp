@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "../../duel_fixture.h"
+#include "melee/duel_fixture.h"
 #include "melee/visual_scripting/conditions/condition_melee_compare_time_last_block.h"
 #include "melee/visual_scripting/conditions/condition_melee_compare_time_last_break.h"
 #include "melee/visual_scripting/conditions/condition_melee_compare_time_last_parry.h"
+#include "melee/visual_scripting/instructions/instruction_melee_reset_parry_time.h"
 #include "platform/framework/values/constant_getters.h"
+#include "platform/framework/values/scene_object_getters.h"
 
 namespace riposte::melee {
 namespace {
@@ -48,7 +50,9 @@ TEST_F(ConditionMeleeCompareTimeTest, ParryWithLimitOnePassesForOneSecondAndNotA
 
     Strike(BlockOutcome::Parry);
     ASSERT_TRUE(parry.Check(Args()));
-    m_Guard.SetLastParryTime(framework::Guard::NO_TIME);  // what the reset instruction does
+    InstructionMeleeResetParryTime reset;
+    reset.m_Character = framework::GetSceneObjectInstance::Create(&m_DefenderObject);
+    EXPECT_TRUE(reset.Run(Args()).IsCompleted());
     EXPECT_FALSE(parry.Check(Args()));
 }
 
