@@ -11,6 +11,7 @@
 #include "platform/runtime/serialization/json_reader.h"
 #include "platform/runtime/serialization/json_writer.h"
 #include "platform/runtime/world/world.h"
+#include "support/node_texts.h"
 #include "ui_nodes/conditions/ui/condition_checkk_slider_value.h"
 #include "ui_nodes/events/logic/event_on_hotspot_on_change.h"
 #include "ui_nodes/events/physics/event_collision_enter_tag.h"
@@ -23,20 +24,8 @@
 namespace riposte::ui_nodes {
 namespace {
 
-struct Texts {
-    std::string_view title;
-    std::string_view category;
-    std::string_view description;  // empty for a node without one
-};
-
-template <class Node>
-Texts TextsOf() {
-    if constexpr (requires { Node::DESCRIPTION; }) {
-        return {Node::TITLE, Node::CATEGORY, Node::DESCRIPTION};
-    } else {
-        return {Node::TITLE, Node::CATEGORY, {}};
-    }
-}
+using Texts = testing::NodeTexts;
+using testing::NodeTextsOf;
 
 struct TextCase {
     const char* node;
@@ -57,31 +46,31 @@ INSTANTIATE_TEST_SUITE_P(
     Nodes, UiNodeTextsTest,
     ::testing::Values(
         TextCase{"InstructionUICanvasGroup",
-                 TextsOf<InstructionUICanvasGroup>(),
+                 NodeTextsOf<InstructionUICanvasGroup>(),
                  {"Canvas Group", "UI/Canvas Group",
                   "Changes the alpha, block raycasts, and interactable properties of the Canvas "
                   "Group"}},
         TextCase{"InstructionUIChangeSliderOverTime",
-                 TextsOf<InstructionUIChangeSliderOverTime>(),
+                 NodeTextsOf<InstructionUIChangeSliderOverTime>(),
                  {"Change Slider Over Time", "UI/Change Slider Over Time",
                   "Changes the value of a Slider component over a period of time"}},
         TextCase{"InstructionSliderMaxValue",
-                 TextsOf<InstructionSliderMaxValue>(),
+                 NodeTextsOf<InstructionSliderMaxValue>(),
                  {"Change Slider Max Value ", "UI/Change Slider Max Value", {}}},
         TextCase{"InstructionUIChangeImageFillAmount",
-                 TextsOf<InstructionUIChangeImageFillAmount>(),
+                 NodeTextsOf<InstructionUIChangeImageFillAmount>(),
                  {" Change Image Fill Amount", "UI/Change Image Fill Amount",
                   "Only for image components of type FILLED"}},
         TextCase{"ConditionCheckkSliderValue",
-                 TextsOf<ConditionCheckkSliderValue>(),
+                 NodeTextsOf<ConditionCheckkSliderValue>(),
                  {"Check Slider Value", "UI/Check Slider Value",
                   "Checks if a Slider's value matches the condition"}},
         TextCase{"EventCollisionEnterTag",
-                 TextsOf<EventCollisionEnterTag>(),
+                 NodeTextsOf<EventCollisionEnterTag>(),
                  {"On Collision Enter Tag", "Physics/On Collision Enter Tag",
                   "Executed when the Trigger collides with an object carrying the chosen tag"}},
         TextCase{"EventOnHotspotOnChange",
-                 TextsOf<EventOnHotspotOnChange>(),
+                 NodeTextsOf<EventOnHotspotOnChange>(),
                  {"On Hotspot Change", "Logic/On Hotspot Change",
                   "Executed when its associated Hotspot changes its active state"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.node); });

@@ -30,6 +30,7 @@
 #include "platform/framework/values/constant_getters.h"
 #include "platform/runtime/serialization/json_writer.h"
 #include "platform/runtime/world/world.h"
+#include "support/node_texts.h"
 
 namespace riposte::melee {
 namespace {
@@ -37,20 +38,8 @@ namespace {
 using framework::ScriptCondition;
 using framework::ScriptEvent;
 
-struct Texts {
-    std::string_view title;
-    std::string_view category;
-    std::string_view description;  // empty for a node without one
-};
-
-template <class Node>
-Texts TextsOf() {
-    if constexpr (requires { Node::DESCRIPTION; }) {
-        return {Node::TITLE, Node::CATEGORY, Node::DESCRIPTION};
-    } else {
-        return {Node::TITLE, Node::CATEGORY, {}};
-    }
-}
+using Texts = testing::NodeTexts;
+using testing::NodeTextsOf;
 
 // What a sample node is made from: a scene object named "Hero" and a weapon named "Sword".
 struct Sample {
@@ -129,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     Conditions, ConditionTextsTest,
     ::testing::Values(
         ConditionCase{"ConditionMeleeCompareTimeLastBlock",
-                      TextsOf<ConditionMeleeCompareTimeLastBlock>(),
+                      NodeTextsOf<ConditionMeleeCompareTimeLastBlock>(),
                       {"Time since Last Block", "Melee/Time since Last Block", {}},
                       Make<ConditionMeleeCompareTimeLastBlock>([](auto& node, const Sample& s) {
                           node.m_Character = s.Hero();
@@ -138,13 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "Block Time of Hero < 0.5",
                       CHARACTER_TIME},
         ConditionCase{"ConditionMeleeCompareTimeLastBreak",
-                      TextsOf<ConditionMeleeCompareTimeLastBreak>(),
+                      NodeTextsOf<ConditionMeleeCompareTimeLastBreak>(),
                       {"Time since Last Break", "Melee/Time since Last Break", {}},
                       Make<ConditionMeleeCompareTimeLastBreak>([](auto&, const Sample&) {}),
                       "Break Time of Self < 1",
                       CHARACTER_TIME},
         ConditionCase{"ConditionMeleeCompareTimeLastParry",
-                      TextsOf<ConditionMeleeCompareTimeLastParry>(),
+                      NodeTextsOf<ConditionMeleeCompareTimeLastParry>(),
                       {"Time since Last Parry", "Melee/Time since Last Parry", {}},
                       Make<ConditionMeleeCompareTimeLastParry>([](auto& node, const Sample& s) {
                           node.m_Character = s.Hero();
@@ -153,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Parry Time of Hero < 2",
                       CHARACTER_TIME},
         ConditionCase{"ConditionMeleeHasEquipped",
-                      TextsOf<ConditionMeleeHasEquipped>(),
+                      NodeTextsOf<ConditionMeleeHasEquipped>(),
                       {"Has Equipped Melee", "Melee/Has Equipped Melee", {}},
                       Make<ConditionMeleeHasEquipped>([](auto& node, const Sample& s) {
                           node.m_Character = s.Hero();
@@ -162,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "has Hero Equipped Sword",
                       {"m_Character", "m_Weapon"}},
         ConditionCase{"ConditionMeleeInPhase",
-                      TextsOf<ConditionMeleeInPhase>(),
+                      NodeTextsOf<ConditionMeleeInPhase>(),
                       {"In Attack Phase", "Melee/In Attack Phase", {}},
                       Make<ConditionMeleeInPhase>([](auto& node, const Sample& s) {
                           node.m_Character = s.Hero();
@@ -171,26 +160,26 @@ INSTANTIATE_TEST_SUITE_P(
                       "Hero is Anticipation | Strike",
                       {"m_Character", "m_Phases"}},
         ConditionCase{"ConditionMeleeIsBlocking",
-                      TextsOf<ConditionMeleeIsBlocking>(),
+                      NodeTextsOf<ConditionMeleeIsBlocking>(),
                       {"Is Blocking", "Melee/Is Blocking", {}},
                       Make<ConditionMeleeIsBlocking>(HeroOnly<ConditionMeleeIsBlocking>),
                       "Hero Blocking",
                       CHARACTER},
         ConditionCase{"ConditionMeleeWasCanceled",
-                      TextsOf<ConditionMeleeWasCanceled>(),
+                      NodeTextsOf<ConditionMeleeWasCanceled>(),
                       {"Last Cancel Successful", "Melee/Last Cancel Successful", {}},
                       Make<ConditionMeleeWasCanceled>(HeroOnly<ConditionMeleeWasCanceled>),
                       "last Cancel on Hero was Successful",
                       CHARACTER},
         ConditionCase{"ConditionMeleeInputToTarget",
-                      TextsOf<ConditionMeleeInputToTarget>(),
+                      NodeTextsOf<ConditionMeleeInputToTarget>(),
                       {"Push to Target", "Input/Push to Target", {}},
                       Make<ConditionMeleeInputToTarget>(HeroOnly<ConditionMeleeInputToTarget>),
                       "is Hero Push to Target",
                       CHARACTER},
         ConditionCase{
             "ConditionMeleeInputAgainstTarget",
-            TextsOf<ConditionMeleeInputAgainstTarget>(),
+            NodeTextsOf<ConditionMeleeInputAgainstTarget>(),
             {"Pull from Target", "Input/Pull from Target", {}},
             Make<ConditionMeleeInputAgainstTarget>(HeroOnly<ConditionMeleeInputAgainstTarget>),
             "is Hero Pull from Target",
@@ -249,31 +238,31 @@ INSTANTIATE_TEST_SUITE_P(
     Events, EventTextsTest,
     ::testing::Values(
         EventCase{"EventMeleeEquipWeapon",
-                  TextsOf<EventMeleeEquipWeapon>(),
+                  NodeTextsOf<EventMeleeEquipWeapon>(),
                   {"On Equip Weapon", "Melee/On Equip Weapon",
                    "Executed when the Character equips a new Melee Weapon"},
                   MakeEvent<EventMeleeEquipWeapon>(),
                   CHARACTER},
         EventCase{"EventMeleeUnequipWeapon",
-                  TextsOf<EventMeleeUnequipWeapon>(),
+                  NodeTextsOf<EventMeleeUnequipWeapon>(),
                   {"On Unequip Weapon", "Melee/On Unequip Weapon",
                    "Executed when the Character removes a new Melee Weapon"},
                   MakeEvent<EventMeleeUnequipWeapon>(),
                   CHARACTER},
         EventCase{"EventMeleeOnInputCharge",
-                  TextsOf<EventMeleeOnInputCharge>(),
+                  NodeTextsOf<EventMeleeOnInputCharge>(),
                   {"On Input Charge", "Melee/On Input Charge",
                    "Executed when the Character starts to run a Charge input command"},
                   MakeEvent<EventMeleeOnInputCharge>(),
                   CHARACTER_KEY},
         EventCase{"EventMeleeOnInputExecute",
-                  TextsOf<EventMeleeOnInputExecute>(),
+                  NodeTextsOf<EventMeleeOnInputExecute>(),
                   {"On Input Execute", "Melee/On Input Execute",
                    "Executed when the Character starts to run the Execute input command"},
                   MakeEvent<EventMeleeOnInputExecute>(),
                   CHARACTER_KEY},
         EventCase{"EventMeleeHit",
-                  TextsOf<EventMeleeHit>(),
+                  NodeTextsOf<EventMeleeHit>(),
                   {"On Melee Hit", "Melee/On Melee Hit",
                    "Executed when the Trigger receives a hit from a melee Skill"},
                   MakeEvent<EventMeleeHit>(),

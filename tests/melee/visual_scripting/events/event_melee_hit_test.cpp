@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "../../duel_fixture.h"
-#include "../target_journal.h"
 #include "platform/framework/triggers/trigger.h"
 #include "platform/runtime/physics/sphere_collider.h"
 #include "platform/runtime/world/world.h"
+#include "support/target_journal_instruction.h"
 
 namespace riposte::melee {
 namespace {
@@ -23,7 +23,7 @@ protected:
     EventMeleeHitTest() {
         m_Prop.AddComponent<runtime::SphereCollider>();
         m_Prop.AddComponent<framework::Trigger>(std::make_unique<EventMeleeHit>(),
-                                                test::TargetJournalInstruction::List(m_Runs));
+                                                testing::TargetJournalInstruction::List(m_Runs));
     }
 
     Journal m_Runs;  // outlives the world
@@ -54,7 +54,7 @@ protected:
         m_Prop.GetTransform().SetPosition({0.6f, 0.0f, 1.0f});
         AddBody(m_Prop);
         m_Prop.AddComponent<framework::Trigger>(std::make_unique<EventMeleeHit>(),
-                                                test::TargetJournalInstruction::List(m_Runs));
+                                                testing::TargetJournalInstruction::List(m_Runs));
     }
     // One whole slash, from the press until the attacker is idle again.
     void Slash() {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "../../duel_fixture.h"
-#include "../target_journal.h"
 #include "melee/visual_scripting/events/event_melee_on_input_charge.h"
 #include "melee/visual_scripting/events/event_melee_on_input_execute.h"
 #include "platform/framework/input/player_registry.h"
 #include "platform/framework/triggers/trigger.h"
+#include "support/target_journal_instruction.h"
 
 namespace riposte::melee {
 namespace {
@@ -28,7 +28,7 @@ protected:
         auto event = std::make_unique<Event>();
         event->m_Key = key;
         return m_Listener.AddComponent<framework::Trigger>(
-            std::move(event), test::TargetJournalInstruction::List(runs));
+            std::move(event), testing::TargetJournalInstruction::List(runs));
     }
 
     Journal m_ChargeRuns;  // outlive the world
@@ -98,7 +98,7 @@ TEST_F(EventMeleeOnInputTest, TheChosenCharacterIsFollowed) {
     event->m_Key = MeleeKey::B;
     event->m_Character = framework::GetSceneObjectInstance::Create(&m_DefenderObject);
     m_Listener.AddComponent<framework::Trigger>(
-        std::move(event), test::TargetJournalInstruction::List(m_ExecuteRuns));
+        std::move(event), testing::TargetJournalInstruction::List(m_ExecuteRuns));
     m_AttackerStance.InputExecute(MeleeKey::B);
     m_DefenderStance.InputExecute(MeleeKey::B);
     Step();

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "../../duel_fixture.h"
-#include "../target_journal.h"
 #include "melee/visual_scripting/events/event_melee_equip_weapon.h"
 #include "melee/visual_scripting/events/event_melee_unequip_weapon.h"
 #include "platform/framework/input/player_registry.h"
 #include "platform/framework/triggers/trigger.h"
+#include "support/target_journal_instruction.h"
 
 namespace riposte::melee {
 namespace {
@@ -28,10 +28,10 @@ protected:
         m_OtherUnequipListeners = Combat().EventUnequip().Count();
         m_Listener.AddComponent<framework::Trigger>(
             std::make_unique<EventMeleeEquipWeapon>(),
-            test::TargetJournalInstruction::List(m_EquipRuns));
+            testing::TargetJournalInstruction::List(m_EquipRuns));
         m_Listener.AddComponent<framework::Trigger>(
             std::make_unique<EventMeleeUnequipWeapon>(),
-            test::TargetJournalInstruction::List(m_UnequipRuns));
+            testing::TargetJournalInstruction::List(m_UnequipRuns));
     }
     framework::Combat& Combat() { return m_Attacker.GetCombat(); }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../target_journal.h"
 #include "platform/runtime/world/world.h"
+#include "support/target_journal_instruction.h"
 
 namespace riposte::ui_nodes {
 namespace {
@@ -25,8 +25,8 @@ protected:
     }
     framework::Trigger& AddTrigger(runtime::SceneObject& object,
                                    std::unique_ptr<EventOnHotspotOnChange> event) {
-        return object.AddComponent<framework::Trigger>(std::move(event),
-                                                       test::TargetJournalInstruction::List(runs));
+        return object.AddComponent<framework::Trigger>(
+            std::move(event), testing::TargetJournalInstruction::List(runs));
     }
     void MovePlayer(float x) {
         player.GetTransform().SetPosition({x, 0.0f, 0.0f});

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "../target_journal.h"
 #include "platform/runtime/physics/circle_collider_2d.h"
 #include "platform/runtime/physics/rigidbody_2d.h"
 #include "platform/runtime/physics/sphere_collider.h"
 #include "platform/runtime/world/world.h"
+#include "support/target_journal_instruction.h"
 
 namespace riposte::ui_nodes {
 namespace {
@@ -29,8 +29,8 @@ protected:
         plate.AddComponent<Shape>();
         auto event = std::make_unique<EventCollisionEnterTag>();
         event->SetTag("Player");
-        return plate.AddComponent<framework::Trigger>(std::move(event),
-                                                      test::TargetJournalInstruction::List(runs));
+        return plate.AddComponent<framework::Trigger>(
+            std::move(event), testing::TargetJournalInstruction::List(runs));
     }
     template <class Shape>
     runtime::SceneObject& AddVisitor(const char* name, const char* tag) {

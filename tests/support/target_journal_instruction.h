@@ -1,13 +1,15 @@
 #pragma once
-// An instruction that journals the name of its target, for tests of trigger events.
+// An instruction that journals the name of its run's target, for tests of trigger events.
+// Needs riposte::framework: include it only from test executables that link the framework.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/framework/scripting/script_instruction.h"
 #include "platform/framework/scripting/script_instructions.h"
 
-namespace riposte::ui_nodes::test {
+namespace riposte::testing {
 
 class TargetJournalInstruction final : public framework::ScriptInstruction {
 public:
@@ -29,4 +31,4 @@ private:
     std::vector<std::string>* m_Journal;
 };
 
-}  // namespace riposte::ui_nodes::test
+}  // namespace riposte::testing
