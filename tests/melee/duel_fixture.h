@@ -29,24 +29,12 @@
 #include "platform/runtime/math/rotation.h"
 #include "platform/runtime/physics/sphere_collider.h"
 #include "platform/runtime/world/world.h"
+#include "support/fixed_getter.h"
 #include "support/recording_instruction.h"
 
 namespace riposte::melee::test {
 
-// A getter that yields one value; never written, so it needs no registration.
-template <class T>
-class FixedGetter final : public framework::ValueGetterKind<T> {
-public:
-    explicit FixedGetter(T value) : m_Value(std::move(value)) {}
-    T Get(const framework::ScriptArgs& /*args*/) const override { return m_Value; }
-
-    static framework::ValueGetter<T> Create(T value) {
-        return framework::ValueGetter<T>(std::make_unique<FixedGetter>(std::move(value)));
-    }
-
-private:
-    T m_Value;
-};
+using testing::FixedGetter;
 
 // A reaction of a one-second clip played at `speed`, blending out over 0.1 s, cancellable
 // after `cancelTime` seconds, with gravity 0.5.

@@ -12,24 +12,12 @@
 #include "platform/framework/values/value_getter.h"
 #include "platform/runtime/animation/animation_clip.h"
 #include "support/character_fixture.h"
+#include "support/fixed_getter.h"
 #include "support/recording_instruction.h"
 
 namespace riposte::melee::test {
 
-// A getter that yields one value; never written, so it needs no registration.
-template <class T>
-class FixedGetter final : public framework::ValueGetterKind<T> {
-public:
-    explicit FixedGetter(T value) : m_Value(std::move(value)) {}
-    T Get(const framework::ScriptArgs& /*args*/) const override { return m_Value; }
-
-    static framework::ValueGetter<T> Create(T value) {
-        return framework::ValueGetter<T>(std::make_unique<FixedGetter>(std::move(value)));
-    }
-
-private:
-    T m_Value;
-};
+using testing::FixedGetter;
 
 // The fixture's character defends with a default shield (whose guard pose plays the clip
 // "Guard") lent by its one equipped weapon; its pool is full. An attacker object stands by.

@@ -9,21 +9,10 @@
 #include "melee/visual_scripting/conditions/condition_melee_is_blocking.h"
 #include "melee/visual_scripting/conditions/condition_melee_was_canceled.h"
 #include "platform/framework/input/player_registry.h"
+#include "support/fixed_getter.h"
 
 namespace riposte::melee {
 namespace {
-
-// A weapon getter kind yielding one weapon of any kind (the melee kinds only hold melee weapons).
-class AnyWeapon final : public framework::ValueGetterKind<std::shared_ptr<framework::Weapon>> {
-public:
-    explicit AnyWeapon(std::shared_ptr<framework::Weapon> weapon) : m_Weapon(std::move(weapon)) {}
-    std::shared_ptr<framework::Weapon> Get(const framework::ScriptArgs& /*args*/) const override {
-        return m_Weapon;
-    }
-
-private:
-    std::shared_ptr<framework::Weapon> m_Weapon;
-};
 
 // The attacker is the player, which every condition here reads by default.
 class ConditionMeleeCharacterStateTest : public test::DuelFixture {
@@ -75,7 +64,8 @@ TEST_F(ConditionMeleeCharacterStateTest, HasEquippedOnlyForAnEquippedMeleeWeapon
     equipped.m_Weapon = GetWeaponMeleeInstance::Create(spare);
     EXPECT_FALSE(Check(equipped));
     equipped.m_Weapon = framework::ValueGetter<std::shared_ptr<framework::Weapon>>(
-        std::make_unique<AnyWeapon>(plain));  // equipped, but not a melee weapon
+        std::make_unique<testing::FixedGetter<std::shared_ptr<framework::Weapon>>>(
+            plain));  // equipped, but not a melee weapon
     EXPECT_FALSE(Check(equipped));
 
     equipped.m_Weapon = GetWeaponMeleeInstance::Create(m_Weapon);

@@ -13,23 +13,8 @@
 
 namespace riposte::melee::test {
 
-// A weapon getter kind that yields one weapon of any kind (melee or not).
-class FixedWeapon final : public framework::ValueGetterKind<std::shared_ptr<framework::Weapon>> {
-public:
-    explicit FixedWeapon(std::shared_ptr<framework::Weapon> weapon) : m_Weapon(std::move(weapon)) {}
-
-    static framework::ValueGetter<std::shared_ptr<framework::Weapon>> Create(
-        std::shared_ptr<framework::Weapon> weapon) {
-        return framework::ValueGetter<std::shared_ptr<framework::Weapon>>(
-            std::make_unique<FixedWeapon>(std::move(weapon)));
-    }
-    std::shared_ptr<framework::Weapon> Get(const framework::ScriptArgs& /*args*/) const override {
-        return m_Weapon;
-    }
-
-private:
-    std::shared_ptr<framework::Weapon> m_Weapon;
-};
+// A weapon getter yielding one weapon of any kind (melee or not).
+using FixedWeapon = FixedGetter<std::shared_ptr<framework::Weapon>>;
 
 // The duel, a "button" object that runs instructions as designers' triggers do (self = the
 // button), and the defender registered as the player, so the instructions' default character
