@@ -6,7 +6,9 @@
 #include "platform/framework/reactions/reaction_asset.h"
 #include "platform/framework/timeline/clip_instruction.h"
 #include "platform/framework/timeline/track_instructions.h"
+#include "platform/framework/values/audio_clip_getters.h"
 #include "platform/framework/values/constant_getters.h"
+#include "platform/framework/values/resource_getters.h"
 #include "platform/framework/values/scene_object_getters.h"
 #include "platform/framework/variables/built_in_values.h"
 #include "platform/framework/variables/global_list_variables.h"
@@ -26,6 +28,13 @@ void RegisterFrameworkTypes(runtime::TypeRegistry& types) {
     types.Register<GetDirectionConstant, ValueGetterKind<glm::vec3>>("GetDirectionConstant");
     types.Register<GetGameObjectPlayer, ValueGetterKind<runtime::Ref<runtime::SceneObject>>>(
         "GetGameObjectPlayer");
+    types.Register<GetAudioClipInstance, ValueGetterKind<std::shared_ptr<runtime::AudioClip>>>(
+        "GetAudioClipInstance");
+    types.Register<GetSpriteInstance, ValueGetterKind<std::shared_ptr<runtime::Sprite>>>(
+        "GetSpriteInstance");
+    types.Register<GetObjectTemplateInstance,
+                   ValueGetterKind<std::shared_ptr<runtime::ObjectTemplate>>>(
+        "GetObjectTemplateInstance");
     types.Register<BoneMask, runtime::Asset>("BoneMask");
     types.Register<ReactionAsset, runtime::Asset>("ReactionAsset");
 

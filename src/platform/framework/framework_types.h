@@ -7,7 +7,8 @@ namespace riposte::framework {
 // Registers the framework's polymorphic classes by class name, so authored data can name them:
 // the constant getter kinds "GetNumberConstant", "GetTextConstant", "GetBoolConstant" and
 // "GetColorConstant"; the scene-object kinds "GetSceneObjectInstance", "GetSceneObjectSelf" and
-// "GetGameObjectPlayer";
+// "GetGameObjectPlayer"; the asset and resource kinds "GetAudioClipInstance", "GetSpriteInstance"
+// and "GetObjectTemplateInstance";
 // the location kinds "GetLocationNone", "GetLocationConstant",
 // "GetLocationSelf", "GetLocationTarget" and "GetLocationTrack"; the instruction track
 // "TrackInstructions" and its "ClipInstruction"; the 2D input sources
