@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/characters/character_host.h"
@@ -205,6 +206,20 @@ TEST_F(CombatTest, TheBaseRunsRunTheWeaponsInstructionsAndEndWithTheirErrors) {
     Step();
     EXPECT_TRUE(failing.IsFaulted());
     EXPECT_THROW(std::rethrow_exception(failing.Error()), runtime::ArgumentError);
+}
+
+TEST_F(CombatTest, AnUnequipRunKeepsItsWeaponAliveUntilItEnds) {
+    auto& journal = m_Object.AddComponent<testing::InstructionJournal>();
+    auto weapon = std::make_shared<Weapon>();
+    weapon->OnUnequipInstructions().Add(std::make_unique<testing::RecordingInstruction>("off", 1));
+    (void)m_Combat.Equip(weapon);
+    const std::weak_ptr<Weapon> watch = weapon;
+    const runtime::Task<> unequipping = m_Combat.Unequip(*std::exchange(weapon, nullptr));
+    EXPECT_FALSE(watch.expired()) << "the run still reads the weapon's instructions";
+    Step();
+    EXPECT_TRUE(unequipping.IsCompleted());
+    EXPECT_EQ(journal.Labels(), (std::vector<std::string>{"off", "off done"}));
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(CombatTest, InvincibilityLastsItsSecondsOnTheCharactersClock) {

@@ -5,16 +5,6 @@
 
 namespace riposte::melee {
 
-namespace {
-
-// The combat part erases its own entry of the weapon before the unequip run starts, so the run
-// holds a reference of its own for as long as the weapon's run may use it.
-runtime::Task<> AwaitUnequip(std::shared_ptr<MeleeWeapon> weapon, framework::Combat& combat) {
-    co_await combat.Unequip(*weapon);
-}
-
-}  // namespace
-
 InstructionMeleeUnequipWeapon::InstructionMeleeUnequipWeapon()
     : m_Weapon(GetWeaponMeleeInstance::Create(nullptr)) {}
 
@@ -24,7 +14,8 @@ runtime::Task<> InstructionMeleeUnequipWeapon::Run(framework::ScriptArgs args) c
     if (weapon == nullptr) return runtime::Task<>::Completed();
     framework::CharacterHost* character = GetCharacter(args);
     if (character == nullptr) return runtime::Task<>::Completed();
-    return AwaitUnequip(std::move(weapon), character->GetCombat());
+    // The combat part keeps the weapon alive for as long as its unequip run lasts.
+    return character->GetCombat().Unequip(*weapon);
 }
 
 std::string InstructionMeleeUnequipWeapon::GetTitle() const {

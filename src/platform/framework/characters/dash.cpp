@@ -4,17 +4,9 @@
 #include <utility>
 
 #include "platform/framework/characters/character_host.h"
+#include "platform/runtime/tasks/keep_alive.h"
 
 namespace riposte::framework {
-
-namespace {
-
-// Keeps the weapon alive while its on-dodge instructions run.
-runtime::Task<> RunOnDodge(std::shared_ptr<const Weapon> weapon, ScriptArgs args) {
-    co_await weapon->OnDodgeInstructions().Run(std::move(args));
-}
-
-}  // namespace
 
 void Dash::StartDodge(float seconds) {
     m_DodgeEnd = seconds > 0.0f ? m_Character.CurrentTime() + seconds : -1.0;
@@ -31,7 +23,8 @@ void Dash::OnDodge(const ScriptArgs& args) {
     for (std::size_t i = 0; i < combat.EquippedWeapons().size(); ++i) {
         std::shared_ptr<const Weapon> weapon = combat.EquippedWeapons()[i].Asset();
         if (weapon->OnDodgeInstructions().IsEmpty()) continue;
-        (void)m_Character.StartRoutine(RunOnDodge(std::move(weapon), dodger));
+        runtime::Task<> run = weapon->OnDodgeInstructions().Run(dodger);
+        (void)m_Character.StartRoutine(runtime::KeepAlive(std::move(weapon), std::move(run)));
     }
 }
 

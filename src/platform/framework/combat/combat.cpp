@@ -5,24 +5,10 @@
 
 #include "platform/framework/characters/character_host.h"
 #include "platform/framework/characters/character_stance.h"
+#include "platform/runtime/tasks/keep_alive.h"
 #include "platform/runtime/world/world.h"
 
 namespace riposte::framework {
-
-namespace {
-
-// Keeps the weapon alive for as long as its run lasts: an unequipped weapon may lose its last
-// owner while its instructions still run.
-runtime::Task<> KeepingWeapon(std::shared_ptr<Weapon> /*weapon*/, runtime::Task<> run) {
-    co_await std::move(run);
-}
-
-runtime::Task<> Kept(std::shared_ptr<Weapon> weapon, runtime::Task<> run) {
-    if (run.IsDone()) return run;
-    return KeepingWeapon(std::move(weapon), std::move(run));
-}
-
-}  // namespace
 
 Combat::Combat(CharacterHost& character) : m_Character(character), m_Guard(character) {}
 
@@ -48,7 +34,8 @@ runtime::Task<> Combat::Equip(std::shared_ptr<Weapon> weapon, runtime::SceneObje
     m_EventEquip.Invoke(*weapon, prop.Get());
     runtime::Task<> run =
         weapon->RunOnEquip(m_Character, ScriptArgs(&m_Character.GetSceneObject(), prop));
-    return Kept(std::move(weapon), std::move(run));
+    // An unequipped weapon may lose its last owner while its run still reads it.
+    return runtime::KeepAlive(std::move(weapon), std::move(run));
 }
 
 runtime::Task<> Combat::Unequip(const Weapon& weapon) {
@@ -63,7 +50,7 @@ runtime::Task<> Combat::Unequip(const Weapon& weapon) {
     m_EventUnequip.Invoke(*asset, prop.Get());
     runtime::Task<> run =
         asset->RunOnUnequip(m_Character, ScriptArgs(&m_Character.GetSceneObject(), prop));
-    return Kept(std::move(asset), std::move(run));
+    return runtime::KeepAlive(std::move(asset), std::move(run));
 }
 
 runtime::SceneObject* Combat::GetProp(const Weapon& weapon) const {
