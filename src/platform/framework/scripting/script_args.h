@@ -21,6 +21,12 @@ public:
     runtime::SceneObject* Self() const { return m_Self.Get(); }
     runtime::SceneObject* Target() const { return m_Target.Get(); }
 
+    // The World the args reach, through self, else target; nullptr when both are none.
+    runtime::World* GetWorld() const {
+        const runtime::SceneObject* object = Self() != nullptr ? Self() : Target();
+        return object != nullptr ? &object->GetWorld() : nullptr;
+    }
+
     // Points these args at another target (none allowed); self is unchanged.
     void ChangeTarget(runtime::Ref<runtime::SceneObject> target) { m_Target = target; }
 

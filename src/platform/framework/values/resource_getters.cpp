@@ -5,8 +5,8 @@
 namespace riposte::framework {
 
 const runtime::ResourceStore* ResourcesOf(const ScriptArgs& args) {
-    runtime::SceneObject* object = args.Self() != nullptr ? args.Self() : args.Target();
-    return object != nullptr ? &object->GetWorld().Resources() : nullptr;
+    runtime::World* world = args.GetWorld();
+    return world != nullptr ? &world->Resources() : nullptr;
 }
 
 }  // namespace riposte::framework

@@ -20,8 +20,8 @@ const runtime::TypeRegistry* TypesOf(const runtime::Component& component) {
 
 // The value types of the World the args reach, through self, else target; nullptr when none.
 const runtime::TypeRegistry* TypesOf(const ScriptArgs& args) {
-    const runtime::SceneObject* object = args.Self() != nullptr ? args.Self() : args.Target();
-    return object != nullptr ? &object->GetWorld().Types() : nullptr;
+    runtime::World* world = args.GetWorld();
+    return world != nullptr ? &world->Types() : nullptr;
 }
 
 std::string AssetText(const runtime::Asset* asset) {
