@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "melee/properties/property_character.h"
+#include "platform/framework/characters/character_of.h"
 
 namespace riposte::melee {
 
@@ -14,7 +14,7 @@ framework::ValueGetter<bool> GetBoolMeleeIsBlocking::Create() {
 }
 
 bool GetBoolMeleeIsBlocking::Get(const framework::ScriptArgs& args) const {
-    const framework::CharacterHost* character = CharacterOf(m_Character, args);
+    const framework::CharacterHost* character = framework::CharacterOf(m_Character, args);
     return character != nullptr && character->GetCombat().GetGuard().IsRaised();
 }
 

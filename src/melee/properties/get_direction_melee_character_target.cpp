@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/framework/characters/character_host.h"
+#include "platform/framework/characters/character_of.h"
 #include "platform/framework/values/scene_object_getters.h"
 #include "platform/runtime/math/interpolation.h"
 #include "platform/runtime/scene/scene_object.h"
@@ -18,13 +18,12 @@ framework::ValueGetter<glm::vec3> GetDirectionMeleeCharacterTarget::Create() {
 }
 
 glm::vec3 GetDirectionMeleeCharacterTarget::Get(const framework::ScriptArgs& args) const {
-    const runtime::SceneObject* object = m_Character.Get(args).Get();
-    const framework::CharacterHost* character =
-        object != nullptr ? object->GetComponent<framework::CharacterHost>() : nullptr;
+    const framework::CharacterHost* character = framework::CharacterOf(m_Character, args);
     if (character == nullptr) return glm::vec3(0.0f);
     const runtime::SceneObject* target = character->GetCombat().PrimaryTarget();
     if (target == nullptr) return glm::vec3(0.0f);
-    const glm::vec3 offset = target->GetTransform().Position() - object->GetTransform().Position();
+    const glm::vec3 offset =
+        target->GetTransform().Position() - character->GetTransform().Position();
     return offset * runtime::Clamp01(m_Ratio);
 }
 

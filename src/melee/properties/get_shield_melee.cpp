@@ -1,6 +1,6 @@
 #include "melee/properties/get_shield_melee.h"
 
-#include "melee/properties/property_character.h"
+#include "platform/framework/characters/character_of.h"
 
 namespace riposte::melee {
 
@@ -15,7 +15,7 @@ GetShieldMeleeCurrentWeapon::Create() {
 
 std::shared_ptr<const framework::IShield> GetShieldMeleeCurrentWeapon::Get(
     const framework::ScriptArgs& args) const {
-    const framework::CharacterHost* character = CharacterOf(m_Character, args);
+    const framework::CharacterHost* character = framework::CharacterOf(m_Character, args);
     if (character == nullptr) return nullptr;
     for (const framework::EquippedWeapon& equipped : character->GetCombat().EquippedWeapons()) {
         if (std::shared_ptr<const framework::IShield> shield = equipped.Asset()->GetShield()) {

@@ -1,6 +1,6 @@
 #include "melee/properties/get_weapon_melee.h"
 
-#include "melee/properties/property_character.h"
+#include "platform/framework/characters/character_of.h"
 
 namespace riposte::melee {
 
@@ -14,7 +14,7 @@ framework::ValueGetter<std::shared_ptr<framework::Weapon>> GetWeaponMeleeCharact
 
 std::shared_ptr<framework::Weapon> GetWeaponMeleeCharacter::Get(
     const framework::ScriptArgs& args) const {
-    const framework::CharacterHost* character = CharacterOf(m_Character, args);
+    const framework::CharacterHost* character = framework::CharacterOf(m_Character, args);
     if (character == nullptr) return nullptr;
     for (const framework::EquippedWeapon& equipped : character->GetCombat().EquippedWeapons()) {
         if (dynamic_cast<const MeleeWeapon*>(equipped.Asset().get()) != nullptr) {

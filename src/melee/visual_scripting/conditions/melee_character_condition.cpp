@@ -1,5 +1,7 @@
 #include "melee/visual_scripting/conditions/melee_character_condition.h"
 
+#include "platform/framework/characters/character_of.h"
+
 namespace riposte::melee {
 
 void MeleeCharacterCondition::Fields(runtime::FieldVisitor& visitor) {
@@ -8,8 +10,7 @@ void MeleeCharacterCondition::Fields(runtime::FieldVisitor& visitor) {
 
 framework::CharacterHost* MeleeCharacterCondition::GetCharacter(
     const framework::ScriptArgs& args) const {
-    runtime::SceneObject* object = m_Character.Get(args).Get();
-    return object != nullptr ? object->GetComponent<framework::CharacterHost>() : nullptr;
+    return framework::CharacterOf(m_Character, args);
 }
 
 }  // namespace riposte::melee

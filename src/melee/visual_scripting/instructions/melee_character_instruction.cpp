@@ -1,5 +1,7 @@
 #include "melee/visual_scripting/instructions/melee_character_instruction.h"
 
+#include "platform/framework/characters/character_of.h"
+
 namespace riposte::melee {
 
 void MeleeCharacterInstruction::Fields(runtime::FieldVisitor& visitor) {
@@ -8,8 +10,7 @@ void MeleeCharacterInstruction::Fields(runtime::FieldVisitor& visitor) {
 
 framework::CharacterHost* MeleeCharacterInstruction::GetCharacter(
     const framework::ScriptArgs& args) const {
-    const runtime::SceneObject* object = m_Character.Get(args).Get();
-    return object != nullptr ? object->GetComponent<framework::CharacterHost>() : nullptr;
+    return framework::CharacterOf(m_Character, args);
 }
 
 }  // namespace riposte::melee

@@ -1,6 +1,6 @@
 #include "platform/framework/triggers/character_event.h"
 
-#include "platform/framework/characters/character_host.h"
+#include "platform/framework/characters/character_of.h"
 #include "platform/framework/triggers/trigger.h"
 
 namespace riposte::framework {
@@ -20,8 +20,8 @@ void CharacterEvent::Fields(runtime::FieldVisitor& visitor) {
 }
 
 CharacterHost* CharacterEvent::Resolve(const Trigger& trigger) const {
-    const runtime::SceneObject* object = m_Character.Get(&trigger.GetSceneObject()).Get();
-    return object != nullptr ? object->GetComponent<CharacterHost>() : nullptr;
+    runtime::SceneObject& self = trigger.GetSceneObject();
+    return CharacterOf(m_Character, ScriptArgs(&self, &self));
 }
 
 }  // namespace riposte::framework
