@@ -4,17 +4,18 @@
 #include <string>
 #include <string_view>
 
-#include "melee/properties/t_get_asset.h"
 #include "melee/shield/shield.h"
 #include "platform/framework/combat/shield_interface.h"
 #include "platform/framework/values/scene_object_getters.h"
+#include "platform/framework/values/t_get_asset.h"
 #include "platform/framework/values/value_getter.h"
 
 namespace riposte::melee {
 
 // "Melee Shield": one chosen shield asset. Registered as "GetShieldMeleeInstance".
 class GetShieldMeleeInstance final
-    : public TGetAsset<GetShieldMeleeInstance, std::shared_ptr<const framework::IShield>, Shield> {
+    : public framework::TGetAsset<GetShieldMeleeInstance, std::shared_ptr<const framework::IShield>,
+                                  Shield> {
 public:
     static constexpr std::string_view TITLE = "Melee Shield";
     static constexpr std::string_view CATEGORY = "Melee Shield";

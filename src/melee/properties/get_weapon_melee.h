@@ -4,17 +4,18 @@
 #include <string>
 #include <string_view>
 
-#include "melee/properties/t_get_asset.h"
 #include "melee/weapon/melee_weapon.h"
 #include "platform/framework/combat/weapon.h"
 #include "platform/framework/values/scene_object_getters.h"
+#include "platform/framework/values/t_get_asset.h"
 #include "platform/framework/values/value_getter.h"
 
 namespace riposte::melee {
 
 // "Melee Weapon": one chosen melee weapon asset. Registered as "GetWeaponMeleeInstance".
 class GetWeaponMeleeInstance final
-    : public TGetAsset<GetWeaponMeleeInstance, std::shared_ptr<framework::Weapon>, MeleeWeapon> {
+    : public framework::TGetAsset<GetWeaponMeleeInstance, std::shared_ptr<framework::Weapon>,
+                                  MeleeWeapon> {
 public:
     static constexpr std::string_view TITLE = "Melee Weapon";
     static constexpr std::string_view CATEGORY = "Melee/Melee Weapon";

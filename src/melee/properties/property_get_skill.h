@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "melee/properties/t_get_asset.h"
 #include "melee/skill/skill.h"
+#include "platform/framework/values/t_get_asset.h"
 #include "platform/framework/values/value_getter.h"
 
 namespace riposte::melee {
@@ -26,7 +26,8 @@ public:
 };
 
 // "Skill": one chosen skill asset. Registered as "GetSkillInstance".
-class GetSkillInstance final : public TGetAsset<GetSkillInstance, std::shared_ptr<Skill>, Skill> {
+class GetSkillInstance final
+    : public framework::TGetAsset<GetSkillInstance, std::shared_ptr<Skill>, Skill> {
 public:
     static constexpr std::string_view TITLE = "Skill";
     static constexpr std::string_view CATEGORY = "Skill";
