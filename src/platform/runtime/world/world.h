@@ -24,6 +24,7 @@
 #include "platform/runtime/serialization/type_registry.h"
 #include "platform/runtime/tasks/task_scheduler.h"
 #include "platform/runtime/ui/event_system.h"
+#include "platform/runtime/world/world_services.h"
 
 namespace riposte::runtime {
 
@@ -88,6 +89,8 @@ public:
     // The system pointer image.
     Cursor& GetCursor() { return m_Cursor; }
     SystemInfo& GetSystemInfo() { return m_SystemInfo; }
+    // The World's singletons ("the scene's instance" of a type); see WorldServices.
+    WorldServices& Services() { return m_Services; }
 
     // Called by SceneObject, Transform and Component when their state changes.
     void RegisterComponent(Component& component);
@@ -106,6 +109,8 @@ private:
     void ForEachStarted(Hook hook);
     void FreeDestroyed();
 
+    // Declared first, so services outlive every scene object and component.
+    WorldServices m_Services{*this};
     Time m_Time;
     TaskScheduler m_Tasks{m_Time};
     Log m_Log;
