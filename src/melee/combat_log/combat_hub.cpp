@@ -57,14 +57,14 @@ void CombatHub::Deliver(const CombatEvent& event) {
         m_Logs[i]->Record(event);
 }
 
-void CombatHub::Land(const CombatEvent& strike) {
-    Deliver(strike);
+void CombatHub::Land(const CombatEvent& event) {
+    Deliver(event);
     if (--m_Holding > 0 || m_Flushing) return;
     m_Flushing = true;
     // By index and by copy: a listener's consequences may hold and add more.
     for (std::size_t i = 0; i < m_Held.size(); ++i) {
-        const CombatEvent event = m_Held[i];
-        Deliver(event);
+        const CombatEvent held = m_Held[i];
+        Deliver(held);
     }
     m_Held.clear();
     m_Flushing = false;
@@ -144,13 +144,13 @@ void CombatHub::PhaseChange(const framework::CharacterHost& who, const runtime::
     Publish(event);
 }
 
-void CombatHub::Cancel(const framework::CharacterHost& who, MeleePhase phase, CancelMode mode,
-                       bool succeeded) {
+CombatEvent CombatHub::CancelEvent(const framework::CharacterHost& who, MeleePhase phase,
+                                   CancelMode mode, bool succeeded) {
     CombatEvent event = Stamp(CombatEventKind::Cancel, who);
     event.from = phase;
     event.cancel = mode;
     event.succeeded = succeeded;
-    Publish(event);
+    return event;
 }
 
 void CombatHub::Reaction(const framework::CharacterHost& who, const runtime::Asset* reaction,

@@ -69,9 +69,9 @@ public:
     // A run's first phase comes from None (its "no phase yet" reads None); no change, no event.
     void PhaseChange(const framework::CharacterHost& who, const runtime::Asset* skill,
                      MeleePhase from, MeleePhase to);
-    // A cancel asked in `phase`.
-    void Cancel(const framework::CharacterHost& who, MeleePhase phase, CancelMode mode,
-                bool succeeded);
+    // The event of a cancel asked in `phase` (published through a HeldMoment).
+    CombatEvent CancelEvent(const framework::CharacterHost& who, MeleePhase phase,
+                            CancelMode mode, bool succeeded);
     // The reaction state started (`started`) or stopped playing `reaction`, answering `from`.
     void Reaction(const framework::CharacterHost& who, const runtime::Asset* reaction,
                   const runtime::SceneObject* from, bool started);
@@ -81,13 +81,14 @@ public:
     void ChargeRelease(const framework::CharacterHost& who, const runtime::Asset* skill,
                        float held);
 
-    // Strikes are reported once their consequences have played (the defender's reaction, a
-    // broken guard, a parried attacker's recoil), yet come first in the stream: from Hold until
-    // the matching Land the hub keeps back every other event, then publishes the strike
-    // followed by them. Holds nest.
+    // Strikes and cancels are reported once their consequences have played (the defender's
+    // reaction, a broken guard, a parried attacker's recoil, the charge a cancel ended), yet
+    // come first in the stream: from Hold until the matching Land the hub keeps back every
+    // other event, then publishes the landed one followed by them. Holds nest. HeldMoment
+    // pairs them.
     void Hold() { ++m_Holding; }
-    void Land(const CombatEvent& strike);
-    // Ends a hold without a strike (an exception left the resolution): the kept events go.
+    void Land(const CombatEvent& event);
+    // Ends a hold without an event (an exception left the moment): the kept events go.
     void Abandon();
 
     // A new event of `kind` about `who`, stamped with the frame and `who`'s clock.
@@ -113,6 +114,32 @@ private:
     int m_Holding = 0;
     bool m_Flushing = false;
     std::vector<CombatEvent> m_Held;
+};
+
+// One moment whose consequences the hub holds back until Land publishes it (see
+// CombatHub::Hold); without Land (an exception) the kept events are dropped. Nothing without a
+// hub.
+class HeldMoment {
+public:
+    explicit HeldMoment(CombatHub* hub) : m_Hub(hub) {
+        if (m_Hub != nullptr) m_Hub->Hold();
+    }
+    HeldMoment(const HeldMoment&) = delete;
+    HeldMoment& operator=(const HeldMoment&) = delete;
+    ~HeldMoment() {
+        if (m_Hub != nullptr) m_Hub->Abandon();
+    }
+
+    // The hub until Land; nullptr without one.
+    CombatHub* Hub() const { return m_Hub; }
+    void Land(const CombatEvent& event) {
+        CombatHub* hub = m_Hub;
+        m_Hub = nullptr;
+        hub->Land(event);
+    }
+
+private:
+    CombatHub* m_Hub;
 };
 
 }  // namespace riposte::melee
