@@ -12,6 +12,7 @@
 #include "melee/duel_fixture.h"
 #include "melee/shield/shield.h"
 #include "platform/framework/scripting/script_condition.h"
+#include "platform/framework/scripting/script_instruction.h"
 #include "platform/framework/values/constant_getters.h"
 
 namespace riposte::melee::test {
@@ -21,6 +22,20 @@ namespace {
 class Never final : public framework::ScriptCondition {
 public:
     bool Check(const framework::ScriptArgs& /*args*/) const override { return false; }
+};
+
+// Force-cancels the attack of the run's self.
+class CancelSelf final : public framework::ScriptInstruction {
+public:
+    runtime::Task<> Run(framework::ScriptArgs args) const override {
+        args.Self()
+            ->GetComponent<framework::CharacterHost>()
+            ->GetCombat()
+            .GetStance<MeleeStance>()
+            .ForceCancel();
+        return runtime::Task<>::Completed();
+    }
+    std::string GetTitle() const override { return "Cancel Self"; }
 };
 
 framework::ValueGetter<double> Number(double value) {
@@ -39,6 +54,7 @@ public:
     using DuelFixture::m_ChildId;
     using DuelFixture::m_Defender;
     using DuelFixture::m_DefenderStance;
+    using DuelFixture::m_Slash;
     using DuelFixture::m_Weapon;
     using DuelFixture::StartSlash;
     using DuelFixture::Step;
@@ -116,7 +132,8 @@ TEST_F(CombatLogTest, AThreeHitChainIsRecordedInOrderWithItsFramesAndClock) {
     StepUntil(MeleePhase::None);
     Step(64);
 
-    const std::string hit = " at (0.00, 0.00, 1.25): hit, defence 10.00 -> 10.00, poise 0.00 -> 0.00";
+    const std::string hit =
+        " at (0.00, 0.00, 1.25): hit, defence 10.00 -> 10.00, poise 0.00 -> 0.00";
     EXPECT_EQ(Lines(), (std::vector<std::string>{
                            "attacker press A execute -> combo 0 'Slash' (pressed t0.000)",
                            "attacker skill 'Slash' starts (combo 0) with 'Sword'",
@@ -187,26 +204,42 @@ TEST_P(CombatLogStrikeTest, TheStrikeComesBeforeItsConsequencesWithDefenceAndPoi
     EXPECT_FLOAT_EQ(strike.poiseAfter, test.poiseAfter);
     EXPECT_EQ(m_Log.Name(strike.skill), "Slash");
     std::size_t index = 0;
-    while (m_Log.Events()[index].kind != CombatEventKind::Strike) ++index;
+    while (m_Log.Events()[index].kind != CombatEventKind::Strike)
+        ++index;
     EXPECT_EQ(Lines(index + 1), test.after);
 }
 
 std::vector<StrikeCase> StrikeCases() {
-    return {StrikeCase{"Block", [](CombatLogTest& t) { (void)t.DefenderGuard().Raise(); },
-                   StrikeOutcome::Block, 10.0f, 6.0f, 0.0f, 0.0f, {}},
+    return {
+        StrikeCase{"Block",
+                   [](CombatLogTest& t) { (void)t.DefenderGuard().Raise(); },
+                   StrikeOutcome::Block,
+                   10.0f,
+                   6.0f,
+                   0.0f,
+                   0.0f,
+                   {}},
         StrikeCase{"Parry",
                    [](CombatLogTest& t) {
                        t.Step(8);  // the strike comes 0.125 s after the raise
                        (void)t.DefenderGuard().Raise();
                    },
-                   StrikeOutcome::Parry, 10.0f, 10.0f, 0.0f, 0.0f,
+                   StrikeOutcome::Parry,
+                   10.0f,
+                   10.0f,
+                   0.0f,
+                   0.0f,
                    {"attacker reaction 'Recoil' starts (from defender)"}},
         StrikeCase{"Break",
                    [](CombatLogTest& t) {
                        (void)t.DefenderGuard().Raise();
                        t.DefenderGuard().SetDefense(3.0f);  // regenerates 1 per second
                    },
-                   StrikeOutcome::Break, 3.25f, 0.0f, 0.0f, 0.0f,
+                   StrikeOutcome::Break,
+                   3.25f,
+                   0.0f,
+                   0.0f,
+                   0.0f,
                    {"defender lowers guard 'Buckler'"}},
         StrikeCase{"HitAbsorbedByPoise",
                    [](CombatLogTest& t) {
@@ -215,10 +248,32 @@ std::vector<StrikeCase> StrikeCases() {
                        guard->SetPoiseArmor(Number(10.0));
                        t.m_DefenderStance.PlaySkill(nullptr, guard, nullptr);
                    },
-                   StrikeOutcome::Hit, 10.0f, 10.0f, 10.0f, 9.0f, {}},
+                   StrikeOutcome::Hit,
+                   10.0f,
+                   10.0f,
+                   10.0f,
+                   9.0f,
+                   {}},
+        // The attacker's own hit cancels it (nested in the strike) before the defender reacts.
+        StrikeCase{"CancelledByItsHit",
+                   [](CombatLogTest& t) {
+                       t.m_Slash->OnHitInstructions().Add(std::make_unique<CancelSelf>());
+                   },
+                   StrikeOutcome::Hit,
+                   10.0f,
+                   10.0f,
+                   0.0f,
+                   0.0f,
+                   {"attacker force cancel in Strike -> cancelled",
+                    "defender reaction 'Flinch' starts (from attacker)"}},
         StrikeCase{"Invincible",
                    [](CombatLogTest& t) { t.m_Defender.GetCombat().SetInvincible(5.0f); },
-                   StrikeOutcome::Invincible, 10.0f, 10.0f, 0.0f, 0.0f, {}}};
+                   StrikeOutcome::Invincible,
+                   10.0f,
+                   10.0f,
+                   0.0f,
+                   0.0f,
+                   {}}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, CombatLogStrikeTest, ::testing::ValuesIn(StrikeCases()),
@@ -324,22 +379,23 @@ std::vector<MissCase> MissCases() {
         // Pressed in the anticipation, the press expires in the strike.
         MissCase{"Busy", StartSlash, PressA,
                  "attacker press A execute -> busy in Strike (pressed t0.016)"},
-        MissCase{"WindowClosed",
-                 [](CombatLogTest& t) { t.m_AttackerStance.SetBufferWindow(0.0f); }, PressA,
-                 "attacker press A execute -> window closed (pressed t0.000)"},
+        MissCase{"WindowClosed", [](CombatLogTest& t) { t.m_AttackerStance.SetBufferWindow(0.0f); },
+                 PressA, "attacker press A execute -> window closed (pressed t0.000)"},
         MissCase{"Replaced", StartSlash,
                  [](CombatLogTest& t) {
                      PressA(t);
                      t.m_AttackerStance.InputExecute(MeleeKey::B);
                  },
                  "attacker press A execute -> replaced"},
-        MissCase{"Cooldown", [](CombatLogTest& t) { ChildInStrike(t).SetDelay({true, 0.5f}); },
-                 PressA, "attacker press A execute -> cooldown (pressed t0.328)"},
-        MissCase{"Conditions",
+        MissCase{"Cooldown",
                  [](CombatLogTest& t) {
-                     ChildInStrike(t).Conditions().Add(std::make_unique<Never>());
+                     ChildInStrike(t).SetDelay({true, 0.5f});
                  },
-                 PressA, "attacker press A execute -> conditions failed (pressed t0.328)"},
+                 PressA, "attacker press A execute -> cooldown (pressed t0.328)"},
+        MissCase{
+            "Conditions",
+            [](CombatLogTest& t) { ChildInStrike(t).Conditions().Add(std::make_unique<Never>()); },
+            PressA, "attacker press A execute -> conditions failed (pressed t0.328)"},
     };
 }
 
@@ -350,7 +406,8 @@ TEST_F(CombatLogTest, JsonLinesCarryTheKindsFields) {
     ASSERT_TRUE(DefenderGuard().Raise());
     StartSlash();
     StepUntilStrike();
-    const nlohmann::json strike = nlohmann::json::parse(m_Log.FormatJson(Of(CombatEventKind::Strike)[0]));
+    const nlohmann::json strike =
+        nlohmann::json::parse(m_Log.FormatJson(Of(CombatEventKind::Strike)[0]));
     EXPECT_EQ(strike["kind"], "strike");
     EXPECT_EQ(strike["characterName"], "attacker");
     EXPECT_EQ(strike["defender"], m_DefenderObject.GetInstanceID());
