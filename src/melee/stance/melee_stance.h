@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include "melee/stance/attacks/attacks.h"
 #include "melee/stance/input/input.h"
 #include "melee/utilities/melee_vocabulary.h"
 #include "platform/framework/characters/character_stance.h"
@@ -18,6 +17,7 @@
 
 namespace riposte::melee {
 
+class Attacks;
 class MeleeWeapon;
 class Skill;
 
@@ -50,7 +50,7 @@ public:
     // Disables the stance and stops following the target and re-raising the use events.
     void OnDisable(framework::CharacterHost& character) override;
     // The machine's per-frame update: the current attack state's update.
-    void OnUpdate() override { m_Attacks.Update(); }
+    void OnUpdate() override;
 
     // A charge or execute press of `key`, into the buffer.
     void InputCharge(MeleeKey key) { m_Input.InputCharge(key); }
@@ -70,7 +70,7 @@ public:
     // LastCancelSuccessful, and the buffer is emptied on success.
     void TryToCancel();
     // Lets the running skill strike again what it already struck.
-    void ResetHitsBuffer() { m_Attacks.ResetHitsBuffer(); }
+    void ResetHitsBuffer();
     // A strike of `skill` by `attacker` that was not blocked: nothing for a synced skill (its
     // target already reacts); mid-skill the strike damages the poise and interrupts only when
     // it breaks it; otherwise the character reacts (fallback allowed).
@@ -85,7 +85,7 @@ public:
     // first enable.
     const framework::ScriptArgs& Args() const { return m_Args; }
     // The running attack's phase.
-    MeleePhase CurrentPhase() const { return m_Attacks.Phase(); }
+    MeleePhase CurrentPhase() const;
 
     // The buffer's window, in seconds (set by scripting).
     float BufferWindow() const { return m_Input.BufferWindow(); }
@@ -94,8 +94,8 @@ public:
     // The stance's input buffer and attack state machine.
     Input& GetInput() { return m_Input; }
     const Input& GetInput() const { return m_Input; }
-    Attacks& GetAttacks() { return m_Attacks; }
-    const Attacks& GetAttacks() const { return m_Attacks; }
+    Attacks& GetAttacks() { return *m_Attacks; }
+    const Attacks& GetAttacks() const { return *m_Attacks; }
 
     // Raised, while enabled, when the buffer consumes a charge (execute) press, with its key.
     runtime::Event<MeleeKey>& EventInputCharge() { return m_EventInputCharge; }
@@ -107,7 +107,8 @@ private:
     void OnInputExecute(MeleeKey key) { m_EventInputExecute.Invoke(key); }
 
     Input m_Input;
-    Attacks m_Attacks;
+    // Held by pointer so that users of the stance need not see every attack state.
+    std::unique_ptr<Attacks> m_Attacks;
     bool m_LastCancelSuccessful = false;
     bool m_HasArgs = false;
     framework::ScriptArgs m_Args;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "melee/stance/melee_stance.h"
+
 namespace riposte::melee {
 namespace {
 
