@@ -2,6 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/runtime/core/result.h"
+
 namespace riposte::runtime {
 
 // JSON documents keep their members in the order written, so files list fields in field order.
@@ -9,6 +11,6 @@ namespace riposte::runtime {
 // definitions live in json_text.h, json_reader.h and json_writer.h.
 using Json = nlohmann::ordered_json;
 struct JsonReadOptions;
-struct WriteResult;
+using WriteResult = Result<Json>;
 
 }  // namespace riposte::runtime

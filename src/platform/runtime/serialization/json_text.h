@@ -30,7 +30,7 @@ struct JsonPathStep {
 };
 
 // A parsed document, or why the text could not be parsed.
-struct ParsedJson {
+struct [[nodiscard]] ParsedJson {
     Json value;
     ReadResult result;
 };
