@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "melee/fwd.h"
 #include "melee/stance/input/input.h"
 #include "melee/utilities/melee_vocabulary.h"
 #include "platform/framework/characters/character_stance.h"
@@ -16,10 +17,6 @@
 #include "platform/runtime/scene/scene_object.h"
 
 namespace riposte::melee {
-
-class Attacks;
-class MeleeWeapon;
-class Skill;
 
 // The melee module of one character: everything melee that happens to it goes through here —
 // presses into its input buffer, scripted skills and reactions, cancels and incoming hits — and

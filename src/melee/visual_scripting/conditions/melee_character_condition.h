@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "melee/fwd.h"
 #include "platform/framework/characters/character_host.h"
 #include "platform/framework/scripting/script_args.h"
 #include "platform/framework/scripting/script_condition.h"
@@ -9,8 +10,6 @@
 #include "platform/runtime/serialization/field_visitor.h"
 
 namespace riposte::melee {
-
-class MeleeStance;
 
 // Base of the melee conditions that test one character: the designer picks the character's
 // scene object, read against the args of each check. When it yields none, or an object without

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "melee/fwd.h"
 #include "platform/framework/characters/character_host.h"
 #include "platform/framework/scripting/script_args.h"
 #include "platform/framework/scripting/script_instruction.h"
@@ -9,8 +10,6 @@
 #include "platform/runtime/serialization/field_visitor.h"
 
 namespace riposte::melee {
-
-class MeleeStance;
 
 // Base of the melee instructions that act on one character: the designer picks the character's
 // scene object (the player by default), read against the args of each run. When it yields none,

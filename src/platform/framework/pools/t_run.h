@@ -6,13 +6,10 @@
 
 #include "platform/framework/pools/runner.h"
 #include "platform/framework/pools/runner_pools.h"
+#include "platform/runtime/fwd.h"
 #include "platform/runtime/resources/object_template.h"
 #include "platform/runtime/scene/scene_object.h"
 #include "platform/runtime/serialization/deep_copy.h"
-
-namespace riposte::runtime {
-class World;
-}
 
 namespace riposte::framework {
 
