@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "melee/duel_fixture.h"
+#include "melee/stance/attacks/attacks.h"
 #include "platform/framework/effects/framework_services.h"
 #include "platform/framework/effects/object_pools.h"
 #include "platform/framework/effects/sound_effects.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "melee/duel_fixture.h"
+#include "melee/stance/attacks/attacks.h"
 #include "melee/stance/melee_stance.h"
 #include "platform/framework/reactions/reaction_asset.h"
 #include "platform/framework/values/constant_getters.h"

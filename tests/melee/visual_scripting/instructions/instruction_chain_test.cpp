@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "melee/properties/get_weapon_melee.h"
+#include "melee/stance/attacks/attacks.h"
 #include "melee/visual_scripting/instructions/instruction_fixture.h"
 #include "melee/visual_scripting/instructions/instruction_melee_equip_weapon.h"
 #include "melee/visual_scripting/instructions/instruction_melee_input_execute.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "melee/duel_fixture.h"
+#include "melee/stance/attacks/attacks.h"
 #include "platform/framework/animation/animation_configs.h"
 #include "platform/framework/animation/state_data.h"
 #include "platform/framework/animation/state_layers.h"

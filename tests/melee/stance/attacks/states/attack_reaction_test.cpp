@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "melee/duel_fixture.h"
+#include "melee/stance/attacks/attacks.h"
 
 namespace riposte::melee::test {
 namespace {

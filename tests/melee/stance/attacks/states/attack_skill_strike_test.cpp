@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "melee/duel_fixture.h"
+#include "melee/stance/attacks/attacks.h"
 #include "melee/stance/attacks/states/attack_skill.h"
 #include "melee/striker/can_hit.h"
 #include "platform/framework/effects/framework_services.h"

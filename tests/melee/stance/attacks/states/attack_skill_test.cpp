@@ -10,6 +10,7 @@
 #include "melee/duel_fixture.h"
 #include "melee/sequence/clips/clip_melee_motion_warping.h"
 #include "melee/sequence/tracks/melee_tracks.h"
+#include "melee/stance/attacks/attacks.h"
 #include "platform/framework/locations/location_getters.h"
 #include "platform/framework/values/constant_getters.h"
 #include "platform/runtime/core/errors.h"
