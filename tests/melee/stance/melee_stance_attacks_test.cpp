@@ -204,5 +204,58 @@ TEST_F(MeleeStanceAttacksTest, AChargeReleasedAfterItsTimeoutPlaysItsSkill) {
     EXPECT_EQ(attacks.ComboSkill(), m_Slash2);
 }
 
+TEST_F(MeleeStanceAttacksTest, GoingIdleReAimsAtThePrimaryTargetAndAHitReactionAtTheAttacker) {
+    runtime::SceneObject& dummy = m_World.CreateObject("dummy");
+    m_AttackerStance.PlaySkill(m_Weapon, m_Slash, &dummy);
+    ASSERT_EQ(m_AttackerStance.Args().Target(), &dummy);
+    m_AttackerStance.ForceCancel();
+    EXPECT_EQ(m_AttackerStance.Args().Target(), &m_DefenderObject);
+
+    m_Defender.GetCombat().SetPrimaryTarget(&dummy);
+    m_Defender.GetCombat().SetDefaultReaction(MakeReaction());
+    m_DefenderStance.Hit(m_Attacker, {}, *m_Slash);
+    ASSERT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::Reaction);
+    EXPECT_EQ(m_DefenderStance.Args().Target(), &m_AttackerObject);
+}
+
+// A charge item of key B that may be released at once: a charge and its release pressed in one
+// frame play its skill only when the charge press is read first and the charge state reads the
+// release as it begins.
+TEST_F(MeleeStanceAttacksTest, AChargeAndItsReleaseInOneFrameAreReadChargeFirst) {
+    ComboItem charge = TapItem(m_Slash2);
+    charge.SetKey(MeleeKey::B);
+    charge.SetMode(MeleeMode::Charge);
+    charge.SetTimeout(framework::GetNumberConstant::Create(0.0));
+    const int chargeId = m_Weapon->Combos().CombosEmbed().AddRoot(std::move(charge));
+    m_AttackerStance.InputExecute(MeleeKey::B);
+    m_AttackerStance.InputCharge(MeleeKey::B);
+    Step();
+    EXPECT_EQ(m_AttackerStance.CurrentPhase(), MeleePhase::Anticipation);
+    EXPECT_EQ(m_AttackerStance.GetAttacks().ComboId(), chargeId);
+    EXPECT_EQ(m_AttackerStance.GetAttacks().ComboSkill(), m_Slash2);
+}
+
+TEST_F(MeleeStanceAttacksTest, TheFirstEquippedWeaponWhoseTreeMatchesPlays) {
+    auto axe = std::make_shared<MeleeWeapon>();
+    axe->SetId("axe");
+    axe->Combos().SetCombosFrom(ComboSelector::CombosFrom::Embedded);
+    axe->Combos().CombosEmbed().AddRoot(TapItem(MakeSkill("Chop")));
+    ComboItem kick = TapItem(MakeSkill("Kick"));
+    kick.SetKey(MeleeKey::B);
+    const int kickId = axe->Combos().CombosEmbed().AddRoot(std::move(kick));
+    (void)m_Attacker.GetCombat().Equip(axe);
+
+    StartSlash();
+    EXPECT_EQ(m_AttackerStance.GetAttacks().Weapon(), m_Weapon);
+    EXPECT_EQ(m_AttackerStance.GetAttacks().ComboSkill(), m_Slash);
+
+    // The sword has no item of B: the axe's plays.
+    m_AttackerStance.ForceCancel();
+    m_AttackerStance.InputExecute(MeleeKey::B);
+    Step();
+    EXPECT_EQ(m_AttackerStance.GetAttacks().Weapon(), axe);
+    EXPECT_EQ(m_AttackerStance.GetAttacks().ComboId(), kickId);
+}
+
 }  // namespace
 }  // namespace riposte::melee::test

@@ -350,5 +350,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   BlockOutcome::Break, Sound::Hit, false, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(AttackSkillStrikeTest, TheStrikeSoundPlaysOnceAsTheStrikeBegins) {
+    const auto swing = std::make_shared<runtime::AudioClip>("swing", 1.0f);
+    m_Slash->Effects().SetSoundStrike(AudioGetter::Create(swing));
+    m_DefenderObject.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});  // out of reach
+    StartSlash();
+    Step(19);
+    EXPECT_TRUE(Played().empty());
+    Step();
+    ASSERT_EQ(m_AttackerStance.CurrentPhase(), MeleePhase::Strike);
+    EXPECT_EQ(Played(), std::vector{swing});
+    Step(8);
+    EXPECT_EQ(Played(), std::vector{swing});
+}
+
 }  // namespace
 }  // namespace riposte::melee::test
