@@ -92,11 +92,26 @@ TEST_F(MeleeStanceAttacksTest, AHitMidSkillInterruptsOnlyWhenItBreaksThePoise) {
 }
 
 TEST_F(MeleeStanceAttacksTest, AStrikeOfASyncedSkillNeverReactsThroughHit) {
+    m_Slash2->SetMotion(MeleeMotion::MotionWarp);
     m_Slash2->SetSyncReaction(MakeReaction(1.0f, 0.0f));
     m_DefenderStance.PlaySkill(nullptr, m_Slash, nullptr);
     m_DefenderStance.Hit(m_Attacker, {}, *m_Slash2);
     EXPECT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::Anticipation);
     EXPECT_FLOAT_EQ(m_Defender.GetCombat().GetPoise().Current(), 1.0f);
+}
+
+// Only a motion-warp skill starts its sync reaction: any other skill's strikes land as usual.
+TEST_F(MeleeStanceAttacksTest, AStrikeOfASkillThatNeverSyncsReactsThroughHit) {
+    m_Slash2->SetMotion(MeleeMotion::RootMotion);
+    m_Slash2->SetSyncReaction(MakeReaction(1.0f, 0.0f));
+    m_DefenderStance.PlaySkill(nullptr, m_Slash, nullptr);
+    m_DefenderStance.Hit(m_Attacker, {}, *m_Slash2);
+    EXPECT_FLOAT_EQ(m_Defender.GetCombat().GetPoise().Current(), 0.0f);
+
+    m_Defender.GetCombat().SetDefaultReaction(MakeReaction());
+    m_DefenderStance.Hit(m_Attacker, {}, *m_Slash2);
+    EXPECT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::Reaction);
+    EXPECT_EQ(m_DefenderStance.Args().Target(), &m_AttackerObject);
 }
 
 TEST_F(MeleeStanceAttacksTest, AReactionHoldsUntilItsBlendOutBegins) {
