@@ -91,6 +91,15 @@ TEST_F(MeleeStanceAttacksTest, AHitMidSkillInterruptsOnlyWhenItBreaksThePoise) {
     EXPECT_FALSE(m_Defender.IsBusy());
 }
 
+TEST_F(MeleeStanceAttacksTest, AHitTakesTheAttackingSkillsPoiseDamage) {
+    m_Slash->SetPoiseArmor(framework::GetNumberConstant::Create(3.0));
+    m_Slash2->SetPoiseDamage(framework::GetNumberConstant::Create(2.0));
+    m_DefenderStance.PlaySkill(nullptr, m_Slash, nullptr);
+    m_DefenderStance.Hit(m_Attacker, {}, *m_Slash2);
+    EXPECT_FLOAT_EQ(m_Defender.GetCombat().GetPoise().Current(), 1.0f);
+    EXPECT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::Anticipation);
+}
+
 TEST_F(MeleeStanceAttacksTest, AStrikeOfASyncedSkillNeverReactsThroughHit) {
     m_Slash2->SetMotion(MeleeMotion::MotionWarp);
     m_Slash2->SetSyncReaction(MakeReaction(1.0f, 0.0f));
