@@ -97,7 +97,7 @@ void MeleeStance::TryToCancel() {
 
 void MeleeStance::Hit(framework::CharacterHost& attacker, const framework::HitInput& input,
                       const Skill& skill) {
-    if (skill.SyncReaction() != nullptr) return;
+    if (skill.IsSynced()) return;
     framework::CharacterHost* character = Character();
     if (character == nullptr) return;
     const framework::ScriptArgs args(&character->GetSceneObject(), &attacker.GetSceneObject());

@@ -75,5 +75,14 @@ TEST_F(InstructionChainTest, UnequipIgnoresOtherWeaponsAndWaitsForTheUnequipRun)
     EXPECT_EQ(m_AttackerJournal.Labels(), (std::vector<std::string>{"sheathe", "sheathe done"}));
 }
 
+TEST_F(InstructionChainTest, EquipShowsTheWeaponByTheModelItsGetterYields) {
+    runtime::SceneObject& prop = m_World.CreateObject("sword prop");
+    const auto equip = On<InstructionMeleeEquipWeapon>(m_DefenderObject);
+    equip->m_Weapon = GetWeaponMeleeInstance::Create(m_Weapon);
+    equip->m_Model = framework::GetSceneObjectInstance::Create(&prop);
+    EXPECT_TRUE(Run(*equip).IsCompleted());
+    EXPECT_EQ(m_Defender.GetCombat().GetProp(*m_Weapon), &prop);
+}
+
 }  // namespace
 }  // namespace riposte::melee::test

@@ -99,5 +99,24 @@ TEST_F(AttackChargeTest, SkillAndChargeEntriesLowerTheGuard) {
     EXPECT_FALSE(guard.IsRaised());
 }
 
+TEST_F(AttackChargeTest, AChargePressChainsOnlyIntoAChargeChildOfTheHeldItem) {
+    // The held item's own key again: the item is a root, not a child of itself.
+    StartCharge();
+    m_AttackerStance.InputCharge(MeleeKey::B);
+    Step();
+    EXPECT_EQ(Phase(), MeleePhase::None);
+
+    ComboItem child = TapItem(m_Slash);
+    child.SetKey(MeleeKey::C);
+    child.SetMode(MeleeMode::Charge);
+    const int childId = Tree().AddChild(m_ChargeId, std::move(child));
+    StartCharge();
+    m_AttackerStance.InputCharge(MeleeKey::C);
+    Step();
+    EXPECT_EQ(Phase(), MeleePhase::Charge);
+    EXPECT_EQ(Machine().ChargeId(), childId);
+    EXPECT_EQ(Machine().ChargeSkill(), m_Slash);
+}
+
 }  // namespace
 }  // namespace riposte::melee::test
