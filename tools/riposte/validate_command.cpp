@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -31,6 +32,11 @@ int RunValidate(std::span<const std::string_view> args, std::ostream& out, std::
         folder = arg;
     }
     if (folder.empty()) return UsageError(err, "validate", "expected DIR");
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored)) {
+        err << folder << ": not a folder\n";
+        return EXIT_USAGE;
+    }
 
     runtime::TypeRegistry types;
     duel::RegisterContentTypes(types);
