@@ -17,23 +17,19 @@
 #include <glm/vec4.hpp>
 
 #include "platform/runtime/assets/asset.h"
+#include "platform/runtime/serialization/enum_name.h"
 #include "platform/runtime/serialization/type_registry.h"
 
 namespace riposte::runtime {
 
 class FieldVisitor;
 
-// One member of an enumeration that is written by name: its value and the name written.
-struct EnumName {
-    std::int64_t value;
-    std::string_view name;
+// The range authored data should keep a number in, for strict reads: `Visit("m_Ratio", m_Ratio,
+// FieldRange{0.0, 1.0})`. Plain reads accept any value.
+struct FieldRange {
+    double minimum;
+    double maximum;
 };
-
-// An EnumName entry for an enumeration member: `Named(MeleeDirection::Forward, "Forward")`.
-template <class E>
-constexpr EnumName Named(E value, std::string_view name) {
-    return {static_cast<std::int64_t>(value), name};
-}
 
 // A type that lists its serialized fields through `Fields(FieldVisitor&)`; it is read and
 // written as a JSON object.
@@ -104,7 +100,7 @@ public:
     virtual bool IsReading() const = 0;
 
     // Visits the field `name` of any supported kind: bool, integers and enumerations (written as
-    // their integer value), float, double, std::string, glm vectors and quaternions (objects of
+    // their integer value; read by member name too when HasEnumNames), float, double, std::string, glm vectors and quaternions (objects of
     // "x", "y", "z", "w"), types with Fields (nested objects), std::vector of these,
     // std::unique_ptr / std::shared_ptr of a registered polymorphic base (owned values), and
     // std::shared_ptr of an Asset type (references written by asset name).
@@ -114,6 +110,10 @@ public:
     // Visits an enumeration field written by member name, from a table of `Named` entries.
     template <class E>
     void Visit(std::string_view name, E& value, std::span<const EnumName> names);
+
+    // Visits a number field that authored data should keep within `range`.
+    template <class T>
+    void Visit(std::string_view name, T& value, FieldRange range);
 
     // The primitives behind Visit. `name` is ignored for list elements and for the document
     // itself, which Visit reaches with an empty name.
@@ -127,6 +127,17 @@ public:
     // An enumeration value written as the name that `names` gives it.
     virtual void Field(std::string_view name, std::int64_t& value,
                        std::span<const EnumName> names) = 0;
+    // An enumeration written as its integer value that readers also accept by member name
+    // (HasEnumNames); by default the plain integer primitive.
+    virtual void Field(std::string_view name, std::int64_t& value, std::int64_t minimum,
+                       std::int64_t maximum, std::span<const EnumName> names) {
+        (void)names;
+        Field(name, value, minimum, maximum);
+    }
+    // Follows a number field visited with a FieldRange; by default nothing.
+    virtual void CheckRange(std::string_view name, double value, FieldRange range) {
+        (void)name, (void)value, (void)range;
+    }
     // Enters a nested object; false when the visitor skips it (a reader finding no such member or
     // an error). EndObject follows exactly the calls that returned true.
     virtual bool BeginObject(std::string_view name) = 0;
@@ -296,8 +307,21 @@ void FieldVisitor::VisitInteger(std::string_view name, T& value) {
     static_assert(sizeof(Integer) < sizeof(std::int64_t) || std::is_signed_v<Integer>,
                   "64-bit unsigned fields are not supported");
     std::int64_t number = static_cast<std::int64_t>(value);
-    Field(name, number, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
+    constexpr std::int64_t minimum = std::numeric_limits<Integer>::min();
+    constexpr std::int64_t maximum = std::numeric_limits<Integer>::max();
+    if constexpr (HasEnumNames<T>) {
+        Field(name, number, minimum, maximum, EnumNamesOf(value));
+    } else {
+        Field(name, number, minimum, maximum);
+    }
     if (IsReading()) value = static_cast<T>(number);
+}
+
+template <class T>
+void FieldVisitor::Visit(std::string_view name, T& value, FieldRange range) {
+    static_assert(std::is_arithmetic_v<T>, "only numbers have a range");
+    Visit(name, value);
+    CheckRange(name, static_cast<double>(value), range);
 }
 
 }  // namespace riposte::runtime
