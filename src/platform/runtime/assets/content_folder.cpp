@@ -142,7 +142,7 @@ private:
     // Reads a document's fields into its asset, then runs the strict checks.
     void Read(Document& document) {
         JsonReadReport report{m_Options.strict, {}, {}};
-        const JsonReadOptions options{{&m_Types, &m_Staging}, document.file, document.text,
+        const JsonReadOptions options{{&m_Types, &m_Staging, m_Options.resources}, document.file, document.text,
                                       nullptr, &report};
         JsonReader reader(document.json, options);
         reader.Visit({}, *document.asset);

@@ -7,6 +7,7 @@
 
 namespace riposte::runtime {
 
+class ResourceStore;
 class TypeRegistry;
 
 // How a content folder is read.
@@ -15,6 +16,9 @@ struct ContentOptions {
     // their field's range and each asset type's own checks (Asset::Validate), whose designer
     // lints are warnings.
     bool strict = false;
+    // Where the textures, sprites and object templates that documents name are found; without
+    // it a document naming one is an error.
+    const ResourceStore* resources = nullptr;
 };
 
 // Loads every `*.json` file under `folder` (recursively, in sorted path order) as an asset

@@ -17,6 +17,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/runtime/assets/asset.h"
+#include "platform/runtime/resources/resource_store.h"
 #include "platform/runtime/serialization/enum_name.h"
 #include "platform/runtime/serialization/type_registry.h"
 
@@ -85,6 +86,22 @@ protected:
     ~AssetSlot() = default;
 };
 
+// A resource (texture, sprite, object template) that serialized data names, seen by a visitor.
+// Lives for one Resource call.
+class ResourceSlot {
+public:
+    // The held resource's name; empty when none is held.
+    virtual std::string_view Name() const = 0;
+    // Holds the resource of the field's type named `name` in `resources`; false (resource
+    // kept) when there is none (readers only).
+    virtual bool Resolve(const ResourceStore& resources, std::string_view name) = 0;
+    // Holds none (readers only).
+    virtual void Reset() = 0;
+
+protected:
+    ~ResourceSlot() = default;
+};
+
 // Walks the serialized fields of an object. Every asset, component and record lists its fields
 // once, in data-model order, and the same list serves reading, writing and deep copy:
 //
@@ -103,7 +120,8 @@ public:
     // their integer value; read by member name too when HasEnumNames), float, double, std::string, glm vectors and quaternions (objects of
     // "x", "y", "z", "w"), types with Fields (nested objects), std::vector of these,
     // std::unique_ptr / std::shared_ptr of a registered polymorphic base (owned values), and
-    // std::shared_ptr of an Asset type (references written by asset name).
+    // std::shared_ptr of an Asset type (references written by asset name), and std::shared_ptr of
+    // a named resource (IsNamedResource: written by resource name).
     template <class T>
     void Visit(std::string_view name, T& value);
 
@@ -148,6 +166,8 @@ public:
     virtual void Polymorphic(std::string_view name, PolymorphicSlot& slot) = 0;
     // A reference to a shared asset: null, or the asset's name.
     virtual void Reference(std::string_view name, AssetSlot& slot) = 0;
+    // A named resource: null, or the resource's name.
+    virtual void Resource(std::string_view name, ResourceSlot& slot) = 0;
 
 private:
     template <class T>
@@ -187,6 +207,12 @@ template <class T>
 struct IsAssetReference : std::false_type {};
 template <class T>
 struct IsAssetReference<std::shared_ptr<T>> : std::is_base_of<Asset, T> {};
+
+template <class T>
+struct IsNamedResource : std::false_type {};
+template <class T>
+    requires requires { typename std::remove_const_t<T>::IsNamedResource; }
+struct IsNamedResource<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
 class VectorSlot final : public ArraySlot {
@@ -250,6 +276,26 @@ private:
     std::shared_ptr<A>& m_Value;
 };
 
+template <class T>
+class ResourceSlotOf final : public ResourceSlot {
+public:
+    explicit ResourceSlotOf(std::shared_ptr<T>& value) : m_Value(value) {}
+    std::string_view Name() const override {
+        return m_Value == nullptr ? std::string_view() : std::string_view(m_Value->GetName());
+    }
+    bool Resolve(const ResourceStore& resources, std::string_view name) override {
+        std::shared_ptr<std::remove_const_t<T>> found =
+            resources.Find<std::remove_const_t<T>>(name);
+        if (found == nullptr) return false;
+        m_Value = std::move(found);
+        return true;
+    }
+    void Reset() override { m_Value.reset(); }
+
+private:
+    std::shared_ptr<T>& m_Value;
+};
+
 }  // namespace field_detail
 
 template <class T>
@@ -280,6 +326,9 @@ void FieldVisitor::Visit(std::string_view name, T& value) {
                       "reference assets as shared_ptr<A>");
         AssetSlotOf<typename T::element_type> slot(value);
         Reference(name, slot);
+    } else if constexpr (IsNamedResource<T>::value) {
+        ResourceSlotOf<typename T::element_type> slot(value);
+        Resource(name, slot);
     } else if constexpr (IsOwningPointer<T>::value) {
         PolymorphicSlotOf<T> slot(value);
         Polymorphic(name, slot);

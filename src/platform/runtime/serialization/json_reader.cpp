@@ -288,4 +288,15 @@ void JsonReader::Reference(std::string_view name, AssetSlot& slot) {
     }
 }
 
+void JsonReader::Resource(std::string_view name, ResourceSlot& slot) {
+    const Json* json = Find(name);
+    if (json == nullptr) return;
+    if (json->is_null()) return slot.Reset();
+    if (!json->is_string()) return Fail(name, "expected a resource name or null");
+    const std::string& resourceName = json->get_ref<const std::string&>();
+    const ResourceStore* resources = m_Options.context.resources;
+    if (resources == nullptr || !slot.Resolve(*resources, resourceName))
+        Fail(name, "no resource named " + Quoted(resourceName) + " of the field's type");
+}
+
 }  // namespace riposte::runtime
