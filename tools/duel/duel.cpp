@@ -68,8 +68,12 @@ runtime::ReadResult Duel::Build(const Scenario& scenario, const std::filesystem:
 
     RegisterContentTypes(m_World.Types());
     const std::filesystem::path folder = scenarioFile.parent_path() / scenario.content;
-    const ContentProblems problems = LoadContent(folder, m_World.Assets(), m_World.Types());
-    if (!problems) return {false, problems.errors.front()};
+    const runtime::ContentReport report = LoadContent(folder, m_World.Assets(), m_World.Types());
+    for (const runtime::Diagnostic& diagnostic : report.diagnostics) {
+        if (diagnostic.severity == runtime::Diagnostic::Severity::Error) {
+            return {false, folder.string() + "/" + diagnostic.ToString()};
+        }
+    }
     const runtime::AssetDatabase& assets = m_World.Assets();
 
     for (std::size_t i = 0; i < scenario.characters.size(); ++i) {

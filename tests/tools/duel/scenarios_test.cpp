@@ -59,10 +59,11 @@ const std::vector<Expected> SCENARIOS = {
     {"combo_idle.json",
      {"Attacker Slash 1 hit", "Attacker Slash 2 hit", "Attacker Finisher hit"},
      {"Defender Flinch", "Defender Flinch", "Defender Flinch"}},
-    // Each block costs the skill's power; the finisher's 6 points empty the pool of 2.
+    // Each block costs the skill's power; the finisher's 6 points empty the pool of 2. The
+    // break's stagger is the shield's response, played outside the reaction state.
     {"combo_guard_break.json",
      {"Attacker Slash 1 block", "Attacker Slash 2 block", "Attacker Finisher break"},
-     {"Defender Stagger"}},
+     {}},
     // The guard went up 0.18 s before the strike, inside the 0.25 s parry window.
     {"parry.json", {"Attacker Slash 1 parry"}, {"Attacker Recoil"}},
     {"charged_heavy.json", {"Attacker Heavy Slash hit"}, {"Defender Flinch"}},

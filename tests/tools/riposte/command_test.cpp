@@ -177,7 +177,8 @@ TEST(ValidateCommand, ErrorsNameTheFileAndFailWithStatusOne) {
               "{\n  \"type\": \"Skill\",\n  \"m_Name\": \"Slash\",\n  \"m_Animation\": \"Missing\"\n}\n");
     const Outcome run = Invoke(RunValidate, {folder.Path().string()});
     EXPECT_EQ(run.status, EXIT_FAILED);
-    EXPECT_TRUE(run.ErrLine().starts_with("error: skills/slash.json: m_Animation")) << run.err;
+    EXPECT_EQ(run.ErrLine(), "error: skills/slash.json: /m_Animation: no asset named 'Missing' (line 4)");
+    EXPECT_TRUE(run.out.ends_with(": 0 assets, 1 errors, 0 warnings\n")) << run.out;
 }
 
 TEST(ValidateCommand, UsageAndHelp) {
