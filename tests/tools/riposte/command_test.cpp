@@ -192,5 +192,73 @@ TEST(ValidateCommand, UsageAndHelp) {
               "usage: riposte duel SCENARIO.json [--json] [--svg FILE] [--hash] [--rate HZ]");
 }
 
+class CustomizeCommand : public ::testing::Test {
+protected:
+    std::vector<std::string> Seeded(const char* seed, std::vector<std::string> more = {}) const {
+        std::vector<std::string> args{"--seed", seed, "--content", (AssetsPath() / "content").string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+    std::string SaveFile() const { return (m_Folder.Path() / "characters.json").string(); }
+
+    testing::TemporaryFolder m_Folder;
+};
+
+TEST_F(CustomizeCommand, ASeedRandomizesTheSameCharacterEveryTime) {
+    const Outcome first = Invoke(RunCustomize, Seeded("7"));
+    ASSERT_EQ(first.status, EXIT_OK) << first.err;
+    const nlohmann::json record = nlohmann::json::parse(first.out);
+    EXPECT_EQ(record["CharacterName"], "Random 7");
+    ASSERT_EQ(record["HairNames"].size(), 2u);  // one per hair table of the content
+    ASSERT_EQ(record["ApparelNames"].size(), 4u);
+    EXPECT_EQ(Invoke(RunCustomize, Seeded("7")).out, first.out);
+    EXPECT_NE(Invoke(RunCustomize, Seeded("8")).out, first.out);
+}
+
+TEST_F(CustomizeCommand, SavesThroughTheSaveFileAndLoadsTheRecordBack) {
+    const Outcome saved = Invoke(RunCustomize, Seeded("3", {"--name", "Rook", "--out", SaveFile()}));
+    ASSERT_EQ(saved.status, EXIT_OK) << saved.err;
+    ASSERT_EQ(Invoke(RunCustomize, Seeded("4", {"--name", "Bishop", "--out", SaveFile()})).status, EXIT_OK);
+    const nlohmann::json document = nlohmann::json::parse(ReadFile(SaveFile()));
+    ASSERT_EQ(document["SavedCharacters"].size(), 2u);
+
+    const Outcome loaded = Invoke(RunCustomize, {"--load", SaveFile(), "--name", "Rook"});
+    EXPECT_EQ(loaded.status, EXIT_OK) << loaded.err;
+    EXPECT_EQ(loaded.out, saved.out);
+
+    const Outcome missing = Invoke(RunCustomize, {"--load", SaveFile(), "--name", "Queen"});
+    EXPECT_EQ(missing.status, EXIT_FAILED);
+    EXPECT_EQ(missing.ErrLine(), SaveFile() + ": no character saved as \"Queen\"");
+}
+
+TEST_F(CustomizeCommand, ABadSaveFileIsReportedAndLeftAsItWas) {
+    WriteFile(SaveFile(), "{\"SavedCharacters\": [oops");
+    for (const std::vector<std::string>& args :
+         {Seeded("3", {"--out", SaveFile()}), std::vector<std::string>{"--load", SaveFile(), "--name", "Rook"}}) {
+        const Outcome run = Invoke(RunCustomize, args);
+        EXPECT_EQ(run.status, EXIT_USAGE);
+        EXPECT_TRUE(run.ErrLine().starts_with(SaveFile() + ": malformed JSON")) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(ReadFile(SaveFile()), "{\"SavedCharacters\": [oops");
+}
+
+TEST_F(CustomizeCommand, BadUsage) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "riposte customize: expected --seed N or --load FILE"},
+        {{"--seed", "x"}, "riposte customize: --seed: expected a whole number, got 'x'"},
+        {{"--seed"}, "riposte customize: --seed needs a value"},
+        {{"--load", "a.json"}, "riposte customize: --load needs --name NAME"},
+        {{"--seed", "1", "--load", "a.json"}, "riposte customize: --seed and --load do not go together"},
+        {{"--colour", "red"}, "riposte customize: unknown argument '--colour'"},
+    };
+    for (const auto& [args, error] : cases) {
+        const Outcome run = Invoke(RunCustomize, args);
+        EXPECT_EQ(run.status, EXIT_USAGE) << error;
+        EXPECT_EQ(run.err, error + "\n");
+    }
+    EXPECT_TRUE(Invoke(RunCustomize, {"--help"}).OutLine().starts_with("usage: riposte customize --seed N"));
+}
+
 }  // namespace
 }  // namespace riposte::command
