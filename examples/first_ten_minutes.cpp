@@ -1,18 +1,18 @@
 // Load the shipped content, put two characters in a World, attack, and read the combat log.
 #include <iostream>
 
-#include "customizer/customizer_types.h"                // customization tables
-#include "melee/combat_log/combat_log.h"                // melee::CombatLog
-#include "melee/melee_types.h"                          // skills, combos, weapons, shields
-#include "melee/stance/melee_stance.h"                  // melee::MeleeStance
-#include "melee/striker/striker.h"                      // melee::Striker
-#include "melee/weapon/melee_weapon.h"                  // melee::MeleeWeapon
+#include "customizer/customizer_types.h"  // customization tables
+#include "duel/weapon_prop.h"             // the props of assets/content/props
+#include "melee/combat_log/combat_log.h"  // melee::CombatLog
+#include "melee/melee_types.h"            // skills, combos, weapons, shields
+#include "melee/stance/melee_stance.h"    // melee::MeleeStance
+#include "melee/striker/striker.h"        // melee::Striker
+#include "melee/weapon/melee_weapon.h"    // melee::MeleeWeapon
 #include "platform/framework/characters/character_host.h"
-#include "platform/framework/framework_types.h"        // getters, reactions, clips
-#include "platform/runtime/assets/content_folder.h"     // runtime::LoadContentFolder
+#include "platform/framework/framework_types.h"      // getters, reactions, clips
+#include "platform/runtime/assets/content_folder.h"  // runtime::LoadContentFolder
 #include "platform/runtime/physics/sphere_collider.h"
 #include "platform/runtime/world/world.h"
-#include "duel/weapon_prop.h"                           // the props of assets/content/props
 
 using namespace riposte;
 
@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     duel::RegisterDuelTypes(world.Types());
     const auto report = runtime::LoadContentFolder(argc > 1 ? argv[1] : "assets/content",
                                                    world.Assets(), world.Types());
-    for (const auto& problem : report.diagnostics) std::cerr << problem.ToString() << '\n';
+    for (const auto& problem : report.diagnostics)
+        std::cerr << problem.ToString() << '\n';
     if (report.HasErrors()) return 1;
 
     melee::CombatLog log(world);
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
 
     auto& stance = host.GetCombat().GetStance<melee::MeleeStance>();
     stance.InputExecute(melee::MeleeKey::A);  // a tap of A: the first slash of the chain
-    for (int frame = 0; frame < 90; ++frame) world.Step(1.0f / 60.0f);
-    for (const melee::CombatEvent& event : log.Events()) std::cout << log.FormatLine(event) << '\n';
+    for (int frame = 0; frame < 90; ++frame)
+        world.Step(1.0f / 60.0f);
+    for (const melee::CombatEvent& event : log.Events())
+        std::cout << log.FormatLine(event) << '\n';
 }

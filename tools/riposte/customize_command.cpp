@@ -19,7 +19,8 @@
 namespace riposte::command {
 namespace {
 
-constexpr std::string_view HELP = R"(usage: riposte customize --seed N [--name NAME] [--out FILE] [--content DIR]
+constexpr std::string_view HELP =
+    R"(usage: riposte customize --seed N [--name NAME] [--out FILE] [--content DIR]
        riposte customize --load FILE --name NAME
 
 Randomizes a character from the content's customization tables with the seed and prints its
@@ -44,19 +45,22 @@ std::string RecordText(const customizer::Tailor_CharacterData& record) {
 int Randomize(const CustomizeOptions& options, std::ostream& out, std::ostream& err) {
     runtime::World world(*options.seed);
     duel::RegisterContentTypes(world.Types());
-    const runtime::ContentReport report = duel::LoadContent(options.content, world.Assets(), world.Types());
+    const runtime::ContentReport report =
+        duel::LoadContent(options.content, world.Assets(), world.Types());
     for (const runtime::Diagnostic& diagnostic : report.diagnostics) {
         if (diagnostic.severity == runtime::Diagnostic::Severity::Error) {
             err << options.content << '/' << diagnostic.ToString() << '\n';
             return EXIT_USAGE;
         }
     }
-    customizer::CharacterCustomization& character = BuildCustomizableCharacter(world, world.Assets());
+    customizer::CharacterCustomization& character =
+        BuildCustomizableCharacter(world, world.Assets());
     if (character.Randomizer == nullptr) {
         err << options.content << ": no randomizer among the content's assets\n";
         return EXIT_USAGE;
     }
-    const std::string name = options.name.empty() ? "Random " + std::to_string(*options.seed) : options.name;
+    const std::string name =
+        options.name.empty() ? "Random " + std::to_string(*options.seed) : options.name;
     character.setCharacterName(name);
     world.Step(1.0f / 30.0f);  // the customizer starts
     character.randomizeCharacterAndOutfit();
@@ -84,7 +88,8 @@ int Randomize(const CustomizeOptions& options, std::ostream& out, std::ostream& 
         } else {
             list.push_back(record);
         }
-        const runtime::FileWriteResult written = customizer::WriteSaveFile(files, options.out, saved);
+        const runtime::FileWriteResult written =
+            customizer::WriteSaveFile(files, options.out, saved);
         if (!written) {
             err << written.message << '\n';
             return EXIT_USAGE;
@@ -96,7 +101,8 @@ int Randomize(const CustomizeOptions& options, std::ostream& out, std::ostream& 
 
 int Load(const CustomizeOptions& options, std::ostream& out, std::ostream& err) {
     customizer::Tailor_SaveData saved;
-    const runtime::ReadResult read = customizer::ReadSaveFile(runtime::FileSystem(), options.load, saved);
+    const runtime::ReadResult read =
+        customizer::ReadSaveFile(runtime::FileSystem(), options.load, saved);
     if (!read) {
         err << read.message << '\n';
         return EXIT_USAGE;
@@ -120,16 +126,21 @@ int RunCustomize(std::span<const std::string_view> args, std::ostream& out, std:
             out << HELP;
             return EXIT_OK;
         }
-        if (arg != "--seed" && arg != "--name" && arg != "--out" && arg != "--load" && arg != "--content") {
+        if (arg != "--seed" && arg != "--name" && arg != "--out" && arg != "--load" &&
+            arg != "--content") {
             return UsageError(err, "customize", "unknown argument '" + std::string(arg) + "'");
         }
-        if (i + 1 >= args.size()) return UsageError(err, "customize", std::string(arg) + " needs a value");
+        if (i + 1 >= args.size())
+            return UsageError(err, "customize", std::string(arg) + " needs a value");
         const std::string_view value = args[++i];
         if (arg == "--seed") {
             std::uint64_t seed = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), seed);
             if (error != std::errc() || end != value.data() + value.size()) {
-                return UsageError(err, "customize", "--seed: expected a whole number, got '" + std::string(value) + "'");
+                return UsageError(
+                    err, "customize",
+                    "--seed: expected a whole number, got '" + std::string(value) + "'");
             }
             options.seed = seed;
         } else if (arg == "--name") {
@@ -146,7 +157,8 @@ int RunCustomize(std::span<const std::string_view> args, std::ostream& out, std:
         return UsageError(err, "customize", "--seed and --load do not go together");
     }
     if (options.seed) return Randomize(options, out, err);
-    if (options.load.empty()) return UsageError(err, "customize", "expected --seed N or --load FILE");
+    if (options.load.empty())
+        return UsageError(err, "customize", "expected --seed N or --load FILE");
     if (options.name.empty()) return UsageError(err, "customize", "--load needs --name NAME");
     return Load(options, out, err);
 }

@@ -36,8 +36,7 @@ std::shared_ptr<const runtime::Shader> CharacterShader() {
 
 void AddPart(runtime::SceneObject& character, const std::string& name,
              const std::shared_ptr<const runtime::Shader>& shader) {
-    runtime::SceneObject& part =
-        character.GetWorld().CreateObject(name, &character.GetTransform());
+    runtime::SceneObject& part = character.GetWorld().CreateObject(name, &character.GetTransform());
     part.SetTag(name);
     auto& renderer = part.AddComponent<runtime::SkinnedMeshRenderer>();
     renderer.SetSharedMesh(std::make_shared<runtime::Mesh>(name));

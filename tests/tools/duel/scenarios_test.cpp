@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/assets_path.h"
 #include "duel/duel.h"
 #include "melee/combat_log/combat_event_names.h"
+#include "tools/assets_path.h"
 
 namespace riposte::duel {
 namespace {
@@ -46,8 +46,7 @@ protected:
 TEST_P(ScenarioTest, LandsTheSameStrikesAndReactionsAtEveryRate) {
     const auto& [expected, rate] = GetParam();
     runtime::ReadResult read;
-    const std::unique_ptr<Duel> duel =
-        LoadDuel(testing::ScenarioPath(expected.scenario), read);
+    const std::unique_ptr<Duel> duel = LoadDuel(testing::ScenarioPath(expected.scenario), read);
     ASSERT_NE(duel, nullptr) << read.message;
     duel->SetRate(rate);
     duel->Run();
