@@ -17,18 +17,18 @@ namespace {
 // One frame at the lowest rate a game is expected to run at.
 constexpr float FRAME_AT_30_HZ = 1.0f / 30.0f;
 
-// The pointer of the first clip of the track of type `track` in the skill's document, or of the
-// sequence when the document lists no such track.
+// The pointer of the first clip of the track of type `track` in the skill's document, or of its
+// animation, whose length the marks divide, when the document lists no such track.
 std::string ClipPointer(const runtime::Json& document, std::string_view track) {
     std::string pointer = "/m_MeleeSequence/m_Sequence/m_Tracks";
     const runtime::Json::json_pointer at{pointer};
-    if (!document.contains(at) || !document.at(at).is_array()) return "/m_MeleeSequence";
+    if (!document.contains(at) || !document.at(at).is_array()) return "/m_Animation";
     const runtime::Json& tracks = document.at(at);
     for (std::size_t index = 0; index < tracks.size(); ++index) {
         if (tracks[index].value(runtime::TYPE_MEMBER, std::string()) == track)
             return pointer + "/" + std::to_string(index) + "/m_Clips/0";
     }
-    return "/m_MeleeSequence";
+    return "/m_Animation";
 }
 
 }  // namespace
@@ -62,11 +62,11 @@ void Skill::Validate(runtime::ValidationContext& context) const {
         }
     }
     if (durations.Strike() < FRAME_AT_30_HZ && m_Strike.Predictions() <= 1) {
-        context.Warning("/m_Strike/m_Predictions",
+        context.Warning(ClipPointer(context.Document(), "TrackMeleePhases"),
                         "the strike phase lasts " + SecondsText(durations.Strike()) +
                             ", less than a frame at 30 Hz (" + SecondsText(FRAME_AT_30_HZ) +
-                            "), and no prediction samples between frames: at 30 Hz the "
-                            "strikers may never be tested");
+                            "), and m_Strike.m_Predictions adds no samples between frames: at "
+                            "30 Hz the strikers may never be tested");
     }
 }
 
