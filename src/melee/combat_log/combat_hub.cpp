@@ -129,9 +129,9 @@ void CombatHub::PressLeft(const framework::CharacterHost& who, const InputContro
           outcome == PressOutcome::Busy ? phase : MeleePhase::None);
 }
 
-void CombatHub::SkillStart(const framework::CharacterHost& who, const runtime::Asset* weapon,
-                           const runtime::Asset* skill, int comboId) {
-    CombatEvent event = Stamp(CombatEventKind::SkillStart, who);
+void CombatHub::Item(CombatEventKind kind, const framework::CharacterHost& who,
+                     const runtime::Asset* weapon, const runtime::Asset* skill, int comboId) {
+    CombatEvent event = Stamp(kind, who);
     event.weapon = Name(weapon);
     event.skill = Name(skill);
     event.comboId = comboId;
@@ -173,15 +173,6 @@ void CombatHub::Guard(const framework::CharacterHost& who, const runtime::Asset*
     CombatEvent event =
         Stamp(raised ? CombatEventKind::GuardRaise : CombatEventKind::GuardLower, who);
     event.shield = Name(shield);
-    Publish(event);
-}
-
-void CombatHub::ChargeHold(const framework::CharacterHost& who, const runtime::Asset* weapon,
-                           const runtime::Asset* skill, int comboId) {
-    CombatEvent event = Stamp(CombatEventKind::ChargeHold, who);
-    event.weapon = Name(weapon);
-    event.skill = Name(skill);
-    event.comboId = comboId;
     Publish(event);
 }
 

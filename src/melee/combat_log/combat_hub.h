@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include <glm/vec3.hpp>
-
 #include "melee/combat_log/combat_event.h"
 #include "melee/combat_log/combat_names.h"
 #include "melee/utilities/melee_vocabulary.h"
@@ -65,7 +63,9 @@ public:
                    PressChannel channel, PressOutcome outcome, MeleePhase phase, bool reading);
 
     void SkillStart(const framework::CharacterHost& who, const runtime::Asset* weapon,
-                    const runtime::Asset* skill, int comboId);
+                    const runtime::Asset* skill, int comboId) {
+        Item(CombatEventKind::SkillStart, who, weapon, skill, comboId);
+    }
     // A run's first phase comes from None (its "no phase yet" reads None); no change, no event.
     void PhaseChange(const framework::CharacterHost& who, const runtime::Asset* skill,
                      MeleePhase from, MeleePhase to);
@@ -77,7 +77,9 @@ public:
                   const runtime::SceneObject* from, bool started);
     void Guard(const framework::CharacterHost& who, const runtime::Asset* shield, bool raised);
     void ChargeHold(const framework::CharacterHost& who, const runtime::Asset* weapon,
-                    const runtime::Asset* skill, int comboId);
+                    const runtime::Asset* skill, int comboId) {
+        Item(CombatEventKind::ChargeHold, who, weapon, skill, comboId);
+    }
     void ChargeRelease(const framework::CharacterHost& who, const runtime::Asset* skill,
                        float held);
 
@@ -110,6 +112,9 @@ private:
     // True for the one hold whose end delivers: the outermost, outside a delivery of held ones.
     bool IsOutermost() const { return m_Holding == 1 && !m_Flushing; }
     void Publish(const CombatEvent& event);
+    // An event of `kind` about combo item `comboId` (its weapon and skill).
+    void Item(CombatEventKind kind, const framework::CharacterHost& who,
+              const runtime::Asset* weapon, const runtime::Asset* skill, int comboId);
     void Deliver(const CombatEvent& event);
     void Press(const framework::CharacterHost& who, PressChannel channel, MeleeKey key,
                double pressTime, PressOutcome outcome, MeleePhase phase);

@@ -1,10 +1,11 @@
+#include "melee/combat_log/combat_log.h"
+
 #include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "melee/combat_log/combat_event_names.h"
-#include "melee/combat_log/combat_log.h"
 #include "melee/utilities/melee_key_name.h"
 #include "melee/utilities/melee_phase_name.h"
 #include "platform/runtime/serialization/json_text.h"

@@ -4,6 +4,7 @@
 #include "melee/stance/input/input.h"
 #include "melee/weapon/melee_weapon.h"
 #include "platform/framework/characters/character_host.h"
+#include "platform/framework/combat/weapon.h"
 
 namespace riposte::melee {
 namespace {
