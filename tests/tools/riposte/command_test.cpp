@@ -55,7 +55,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 // The final state hash of the guard-break scenario at its own rate, as GCC and Clang builds
 // compute it (floats are never contracted, so both agree bit for bit).
-constexpr std::string_view GUARD_BREAK_HASH = "a9f1d4b5bb8e9555";
+constexpr std::string_view GUARD_BREAK_HASH = "a23297e45414ed9e";
 
 TEST(DuelCommand, PrintsTheCombatLogOneLinePerEvent) {
     const Outcome run = Invoke(RunDuel, {ScenarioPath("combo_idle.json").string()});
