@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "duel/duel.h"
+#include "support/temporary_folder.h"
+#include "melee/combat_log/combat_event_names.h"
+#include "tools/assets_path.h"
+
+namespace riposte::duel {
+namespace {
+
+// What a scenario must show in its combat log, whatever the frame rate.
+struct Expected {
+    const char* scenario;
+    std::vector<std::string> strikes;    // "attacker skill outcome", in order
+    std::vector<std::string> reactions;  // "character reaction", in start order
+};
+
+class ScenarioTest : public ::testing::TestWithParam<std::tuple<Expected, float>> {
+protected:
+    static std::vector<std::string> Strikes(const Duel& duel) {
+        std::vector<std::string> out;
+        const melee::CombatLog& log = duel.Log();
+        for (const melee::CombatEvent& event : log.Events()) {
+            if (event.kind != melee::CombatEventKind::Strike) continue;
+            out.push_back(std::string(log.Name(event.characterName)) + " " +
+                          std::string(log.Name(event.skill)) + " " +
+                          std::string(melee::StrikeOutcomeName(event.strike)));
+        }
+        return out;
+    }
+    static std::vector<std::string> Reactions(const Duel& duel) {
+        std::vector<std::string> out;
+        const melee::CombatLog& log = duel.Log();
+        for (const melee::CombatEvent& event : log.Events()) {
+            if (event.kind != melee::CombatEventKind::ReactionStart) continue;
+            out.push_back(std::string(log.Name(event.characterName)) + " " +
+                          std::string(log.Name(event.reaction)));
+        }
+        return out;
+    }
+};
+
+TEST_P(ScenarioTest, LandsTheSameStrikesAndReactionsAtEveryRate) {
+    const auto& [expected, rate] = GetParam();
+    runtime::ReadResult read;
+    const std::unique_ptr<Duel> duel = LoadDuel(testing::ScenarioPath(expected.scenario), read);
+    ASSERT_NE(duel, nullptr) << read.message;
+    duel->SetRate(rate);
+    duel->Run();
+    EXPECT_EQ(Strikes(*duel), expected.strikes);
+    EXPECT_EQ(Reactions(*duel), expected.reactions);
+}
+
+const std::vector<Expected> SCENARIOS = {
+    {"combo_idle.json",
+     {"Attacker Slash 1 hit", "Attacker Slash 2 hit", "Attacker Finisher hit"},
+     {"Defender Flinch", "Defender Flinch", "Defender Flinch"}},
+    // Each block costs the skill's power; the finisher's 6 points empty the pool of 2. The
+    // break's stagger is the shield's response, played outside the reaction state.
+    {"combo_guard_break.json",
+     {"Attacker Slash 1 block", "Attacker Slash 2 block", "Attacker Finisher break"},
+     {}},
+    // The guard went up 0.18 s before the strike, inside the 0.25 s parry window.
+    {"parry.json", {"Attacker Slash 1 parry"}, {"Attacker Recoil"}},
+    {"charged_heavy.json", {"Attacker Heavy Slash hit"}, {"Defender Flinch"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rates, ScenarioTest,
+                         ::testing::Combine(::testing::ValuesIn(SCENARIOS),
+                                            ::testing::Values(30.0f, 60.0f, 144.0f)),
+                         [](const ::testing::TestParamInfo<ScenarioTest::ParamType>& tested) {
+                             const std::string file = std::get<0>(tested.param).scenario;
+                             return file.substr(0, file.find('.')) + "_" +
+                                    std::to_string(static_cast<int>(std::get<1>(tested.param))) +
+                                    "Hz";
+                         });
+
+TEST(DuelScenario, TheChargedHeavyIsReleasedAfterItsHold) {
+    runtime::ReadResult read;
+    const std::unique_ptr<Duel> duel = LoadDuel(testing::ScenarioPath("charged_heavy.json"), read);
+    ASSERT_NE(duel, nullptr) << read.message;
+    duel->Run();
+    std::vector<float> held;
+    for (const melee::CombatEvent& event : duel->Log().Events()) {
+        if (event.kind == melee::CombatEventKind::ChargeRelease) held.push_back(event.held);
+    }
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_NEAR(held[0], 0.8f, 1.0f / 60.0f);
+}
+
+TEST(DuelScenario, TheSameScenarioHashesTheSameTwice) {
+    std::vector<std::uint64_t> finals;
+    for (int run = 0; run < 2; ++run) {
+        runtime::ReadResult read;
+        const std::unique_ptr<Duel> duel =
+            LoadDuel(testing::ScenarioPath("combo_guard_break.json"), read);
+        ASSERT_NE(duel, nullptr) << read.message;
+        duel->Run();
+        finals.push_back(duel->StateHash());
+        EXPECT_EQ(duel->Samples().back().hash, finals.back());
+    }
+    EXPECT_EQ(finals[0], finals[1]);
+}
+
+TEST(DuelScenario, ScriptsPlaySkillsAndLowerGuards) {
+    const testing::TemporaryFolder folder;
+    const std::filesystem::path path = folder.Path() / "scripted.json";
+    std::ofstream(path) << R"({"content": ")" << (testing::AssetsPath() / "content").string()
+                        << R"(", "length": 2.5, "characters": [
+        {"name": "Attacker", "weapon": "Sword"},
+        {"name": "Defender", "position": {"x": 0, "y": 0, "z": 1.6}, "facing": 180,
+         "weapon": "Sword", "shield": "Buckler"}],
+      "script": [
+        {"time": 0.0, "character": "Defender", "action": "raise-guard"},
+        {"time": 0.5, "character": "Defender", "action": "lower-guard"},
+        {"time": 0.0, "character": "Attacker", "action": "play-skill", "skill": "Heavy Slash"}]})";
+    runtime::ReadResult read;
+    const std::unique_ptr<Duel> duel = LoadDuel(path, read);
+    ASSERT_NE(duel, nullptr) << read.message;
+    duel->Run();
+    std::vector<std::string> kinds;
+    for (const melee::CombatEvent& event : duel->Log().Events()) {
+        if (event.kind == melee::CombatEventKind::GuardRaise ||
+            event.kind == melee::CombatEventKind::GuardLower ||
+            event.kind == melee::CombatEventKind::Strike) {
+            kinds.emplace_back(melee::CombatEventKindName(event.kind));
+        }
+    }
+    // The heavy strikes 0.56 s in, after the guard went down: a plain hit.
+    EXPECT_EQ(kinds, (std::vector<std::string>{"guard-raise", "guard-lower", "strike"}));
+    ASSERT_EQ(duel->AppliedSteps().size(), 3u);
+    EXPECT_EQ(duel->AppliedSteps()[2].step.action, ScriptAction::LowerGuard);
+}
+
+}  // namespace
+}  // namespace riposte::duel
