@@ -10,6 +10,7 @@
 #include "duel/weapon_prop.h"
 #include "melee/shield/shield.h"
 #include "melee/skill/skill.h"
+#include "melee/stance/attacks/attacks.h"
 #include "melee/stance/melee_stance.h"
 #include "melee/striker/striker.h"
 #include "melee/striker/striker_shapes.h"

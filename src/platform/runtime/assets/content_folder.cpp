@@ -79,10 +79,11 @@ public:
     std::vector<std::shared_ptr<Asset>> Load() {
         for (const std::filesystem::path& path : ContentFiles(m_Folder, m_Diagnostics))
             Create(path);
+        // Names were checked as the documents were created, so every Add succeeds.
         for (const std::shared_ptr<Asset>& asset : m_Assets.Assets())
-            m_Staging.Add(asset);
+            static_cast<void>(m_Staging.Add(asset));
         for (Document& document : m_Documents)
-            m_Staging.Add(document.asset);
+            static_cast<void>(m_Staging.Add(document.asset));
         for (Document& document : m_Documents)
             Read(document);
         FindCycles();
@@ -233,7 +234,7 @@ ContentReport LoadContentFolder(const std::filesystem::path& folder, AssetDataba
     report.diagnostics = std::move(loader.Diagnostics());
     if (report.HasErrors()) return report;
     for (std::shared_ptr<Asset>& asset : loaded)
-        assets.Add(std::move(asset));
+        static_cast<void>(assets.Add(std::move(asset)));  // staged under names checked free
     return report;
 }
 
