@@ -133,7 +133,7 @@ public:
     virtual void EndObject() = 0;
     // A list field, visited element by element.
     virtual void Array(std::string_view name, ArraySlot& slot) = 0;
-    // An owned polymorphic value: null, or {"type": <registered name>, ...fields}.
+    // An owned polymorphic value: null, or `{"type": <registered name>, ...fields}`.
     virtual void Polymorphic(std::string_view name, PolymorphicSlot& slot) = 0;
     // A reference to a shared asset: null, or the asset's name.
     virtual void Reference(std::string_view name, AssetSlot& slot) = 0;
