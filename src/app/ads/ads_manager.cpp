@@ -52,15 +52,15 @@ void AdsManager::ShowRewardedVideo() {
     // The reward is money: the first report of this video decides and any later one is
     // ignored, and a report reaching a destroyed manager (or one the reward destroyed) goes
     // no further.
-    mediation->ShowRewardedVideo([manager = runtime::Ref<AdsManager>(this),
-                                  reported = std::make_shared<bool>(false)](
-                                     ads::RewardedVideoOutcome outcome) {
-        if (std::exchange(*reported, true)) return;
-        AdsManager* live = manager.Get();
-        if (live == nullptr) return;
-        live->CompleteMethod(outcome == ads::RewardedVideoOutcome::Completed);
-        if (manager.Get() != nullptr) live->onRewardedVideoEnded.Invoke(outcome);
-    });
+    mediation->ShowRewardedVideo(
+        [manager = runtime::Ref<AdsManager>(this),
+         reported = std::make_shared<bool>(false)](ads::RewardedVideoOutcome outcome) {
+            if (std::exchange(*reported, true)) return;
+            AdsManager* live = manager.Get();
+            if (live == nullptr) return;
+            live->CompleteMethod(outcome == ads::RewardedVideoOutcome::Completed);
+            if (manager.Get() != nullptr) live->onRewardedVideoEnded.Invoke(outcome);
+        });
     StartRoutine(RewardedVideoCooldown());
 }
 

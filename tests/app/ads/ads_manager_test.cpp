@@ -270,13 +270,14 @@ TEST_P(RewardedVideoOutcomeTest, EachOutcomeIsHeardExactlyOnceInTheFrameOfTheRep
     EXPECT_EQ(Logged(), completed ? Lines{"Ad shown: RewardedVideo"} : Lines{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryOutcome, RewardedVideoOutcomeTest,
-    ::testing::Values(OutcomeCase{RewardedVideoOutcome::Completed, true},
-                      OutcomeCase{RewardedVideoOutcome::Skipped, true},
-                      OutcomeCase{RewardedVideoOutcome::Failed, true},
-                      OutcomeCase{RewardedVideoOutcome::Unavailable, false}),
-    [](const auto& test) { return std::string(ads::ToString(test.param.outcome)); });
+INSTANTIATE_TEST_SUITE_P(EveryOutcome, RewardedVideoOutcomeTest,
+                         ::testing::Values(OutcomeCase{RewardedVideoOutcome::Completed, true},
+                                           OutcomeCase{RewardedVideoOutcome::Skipped, true},
+                                           OutcomeCase{RewardedVideoOutcome::Failed, true},
+                                           OutcomeCase{RewardedVideoOutcome::Unavailable, false}),
+                         [](const auto& test) {
+                             return std::string(ads::ToString(test.param.outcome));
+                         });
 
 TEST_F(AdsManagerTest, ThePaymentComesBeforeTheOutcome) {
     StartAds();
