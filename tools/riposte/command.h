@@ -16,6 +16,8 @@ inline constexpr int EXIT_USAGE = 2;   // bad arguments, or a file that cannot b
 int RunDuel(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunValidate(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunCustomize(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int RunSchema(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int RunAuthoring(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // Writes "riposte <subcommand>: <message>" on `err` and returns EXIT_USAGE.
 int UsageError(std::ostream& err, std::string_view subcommand, std::string_view message);
