@@ -68,8 +68,12 @@ runtime::ReadResult Duel::Build(const Scenario& scenario, const std::filesystem:
 
     RegisterContentTypes(m_World.Types());
     const std::filesystem::path folder = scenarioFile.parent_path() / scenario.content;
-    const ContentProblems problems = LoadContent(folder, m_World.Assets(), m_World.Types());
-    if (!problems) return {false, problems.errors.front()};
+    const runtime::ContentReport report = LoadContent(folder, m_World.Assets(), m_World.Types());
+    for (const runtime::Diagnostic& diagnostic : report.diagnostics) {
+        if (diagnostic.severity == runtime::Diagnostic::Severity::Error) {
+            return {false, folder.string() + "/" + diagnostic.ToString()};
+        }
+    }
     const runtime::AssetDatabase& assets = m_World.Assets();
 
     for (std::size_t i = 0; i < scenario.characters.size(); ++i) {
@@ -123,8 +127,8 @@ runtime::ReadResult Duel::Build(const Scenario& scenario, const std::filesystem:
         const std::string& target = scenario.characters[i].target;
         std::size_t index = m_Fighters.size();
         if (!target.empty()) {
-            index = static_cast<std::size_t>(
-                std::find(m_Names.begin(), m_Names.end(), target) - m_Names.begin());
+            index = static_cast<std::size_t>(std::find(m_Names.begin(), m_Names.end(), target) -
+                                             m_Names.begin());
             if (index == m_Names.size()) {
                 return fail({Member("characters"), Element(i), Member("target")},
                             "no character named \"" + target + "\"");
@@ -181,8 +185,8 @@ void Duel::Apply(const ScriptStep& step) {
                                       m_World.Assets().Find<melee::Skill>(step.skill), nullptr);
             break;
     }
-    m_Applied.push_back({m_World.GetTime().FrameCount(), static_cast<double>(m_Frame) / m_Rate,
-                         step});
+    m_Applied.push_back(
+        {m_World.GetTime().FrameCount(), static_cast<double>(m_Frame) / m_Rate, step});
 }
 
 void Duel::StepFrame() {
@@ -199,7 +203,8 @@ void Duel::StepFrame() {
 }
 
 void Duel::Run() {
-    while (!Done()) StepFrame();
+    while (!Done())
+        StepFrame();
 }
 
 void Duel::Record() {
@@ -256,8 +261,10 @@ std::uint64_t Duel::StateHash() const {
         const runtime::Transform& transform = fighter->object->GetTransform();
         const glm::vec3 position = transform.Position();
         const glm::quat rotation = transform.Rotation();
-        for (int i = 0; i < 3; ++i) fnv.Float(position[i]);
-        for (int i = 0; i < 4; ++i) fnv.Float(rotation[i]);
+        for (int i = 0; i < 3; ++i)
+            fnv.Float(position[i]);
+        for (int i = 0; i < 4; ++i)
+            fnv.Float(rotation[i]);
         fnv.Bytes(static_cast<std::uint32_t>(fighter->stance->CurrentPhase()));
         const framework::Combat& combat = fighter->host->GetCombat();
         fnv.Float(combat.GetPoise().Current());

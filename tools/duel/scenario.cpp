@@ -81,8 +81,9 @@ runtime::ReadResult ReadScenario(std::string_view text, std::string_view fileNam
     for (std::size_t i = 0; i < read.characters.size(); ++i) {
         const std::string& name = read.characters[i].name;
         if (name.empty() || !names.insert(name).second) {
-            return fail({Member("characters"), Element(i), Member("name")},
-                        name.empty() ? "expected a name" : "a second character named \"" + name + "\"");
+            return fail(
+                {Member("characters"), Element(i), Member("name")},
+                name.empty() ? "expected a name" : "a second character named \"" + name + "\"");
         }
     }
     for (std::size_t i = 0; i < read.script.size(); ++i) {

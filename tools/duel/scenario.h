@@ -19,11 +19,11 @@ namespace riposte::duel {
 struct ScenarioCharacter {
     std::string name;
     glm::vec3 position{0.0f};
-    float facing = 0.0f;     // degrees about the up axis; 0 looks along +Z
-    float radius = 0.5f;     // the body's sphere collider
-    std::string weapon;      // a MeleeWeapon asset; empty for none
-    std::string shield;      // a Shield asset worn beside the weapon; empty for none
-    std::string target;      // the primary target's character name; empty: the other fighter
+    float facing = 0.0f;  // degrees about the up axis; 0 looks along +Z
+    float radius = 0.5f;  // the body's sphere collider
+    std::string weapon;   // a MeleeWeapon asset; empty for none
+    std::string shield;   // a Shield asset worn beside the weapon; empty for none
+    std::string target;   // the primary target's character name; empty: the other fighter
     float poise = -1.0f;
     float defence = -1.0f;
 

@@ -23,12 +23,23 @@ std::string Escaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -42,12 +53,18 @@ std::string Number(double value) {
 
 std::string_view PhaseClass(melee::MeleePhase phase) {
     switch (phase) {
-        case melee::MeleePhase::Anticipation: return "anticipation";
-        case melee::MeleePhase::Strike: return "strike";
-        case melee::MeleePhase::Recovery: return "recovery";
-        case melee::MeleePhase::Charge: return "charge";
-        case melee::MeleePhase::Reaction: return "reaction";
-        default: return {};
+        case melee::MeleePhase::Anticipation:
+            return "anticipation";
+        case melee::MeleePhase::Strike:
+            return "strike";
+        case melee::MeleePhase::Recovery:
+            return "recovery";
+        case melee::MeleePhase::Charge:
+            return "charge";
+        case melee::MeleePhase::Reaction:
+            return "reaction";
+        default:
+            return {};
     }
 }
 
@@ -68,8 +85,10 @@ public:
             m_MaxZ = std::max(m_MaxZ, double(p.z));
         };
         for (const FrameSample& sample : duel.Samples()) {
-            for (const FighterSample& fighter : sample.fighters) include(fighter.position);
-            for (const StrikerSample& striker : sample.strikers) include(striker.position);
+            for (const FighterSample& fighter : sample.fighters)
+                include(fighter.position);
+            for (const StrikerSample& striker : sample.strikers)
+                include(striker.position);
         }
         m_MinX -= 1.0, m_MaxX += 1.0, m_MinZ -= 1.0, m_MaxZ += 1.0;
         m_Scale = std::min((WIDTH - 2 * MARGIN) / (m_MaxX - m_MinX),
@@ -87,32 +106,38 @@ private:
 class SvgWriter {
 public:
     SvgWriter(const Duel& duel, std::ostream& out)
-        : m_Duel(duel), m_Out(out), m_View(duel),
+        : m_Duel(duel),
+          m_Out(out),
+          m_View(duel),
           m_Seconds(std::max(1e-6, duel.Samples().empty() ? 1.0 : duel.Samples().back().time)) {}
 
     void Write() {
-        const double height = ARENA_HEIGHT + MARGIN + ROW_HEIGHT * static_cast<double>(m_Duel.FighterNames().size()) + MARGIN;
-        m_Out << R"(<?xml version="1.0" encoding="UTF-8"?>)" << '\n'
-              << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << WIDTH << R"(" height=")"
-              << Number(height) << R"(" viewBox="0 0 )" << WIDTH << ' ' << Number(height) << R"(">)"
-              << '\n'
-              << "<style>.path{fill:none;stroke-width:2}.sweep{fill:#f80;fill-opacity:.15;stroke:#f80;stroke-opacity:.4}"
-                 ".trail{fill:#48f;fill-opacity:.35;stroke:none}.hit-marker line{stroke-width:2}"
-                 ".hit line{stroke:#d00}.block line{stroke:#06c}.parry line{stroke:#0a0}.break line{stroke:#909}"
-                 ".anticipation{fill:#fd6}.strike{fill:#e33}.recovery{fill:#9bd}.charge{fill:#c8f}.reaction{fill:#999}"
-                 ".cancel-window{fill:#2a2;fill-opacity:.5}.press{stroke:#000;stroke-width:2}"
-                 ".mark{stroke:#000}.mark.hit{fill:#d00}.mark.block{fill:#06c}.mark.parry{fill:#0a0}"
-                 ".mark.break{fill:#909}.mark.struck{fill:#fff}.mark.reaction{fill:#666}"
-                 "text{font:12px sans-serif}</style>\n";
+        const double height = ARENA_HEIGHT + MARGIN +
+                              ROW_HEIGHT * static_cast<double>(m_Duel.FighterNames().size()) +
+                              MARGIN;
+        m_Out
+            << R"(<?xml version="1.0" encoding="UTF-8"?>)" << '\n'
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << WIDTH << R"(" height=")"
+            << Number(height) << R"(" viewBox="0 0 )" << WIDTH << ' ' << Number(height) << R"(">)"
+            << '\n'
+            << "<style>.path{fill:none;stroke-width:2}.sweep{fill:#f80;fill-opacity:.15;stroke:#"
+               "f80;stroke-opacity:.4}"
+               ".trail{fill:#48f;fill-opacity:.35;stroke:none}.hit-marker line{stroke-width:2}"
+               ".hit line{stroke:#d00}.block line{stroke:#06c}.parry line{stroke:#0a0}.break "
+               "line{stroke:#909}"
+               ".anticipation{fill:#fd6}.strike{fill:#e33}.recovery{fill:#9bd}.charge{fill:#c8f}."
+               "reaction{fill:#999}"
+               ".cancel-window{fill:#2a2;fill-opacity:.5}.press{stroke:#000;stroke-width:2}"
+               ".mark{stroke:#000}.mark.hit{fill:#d00}.mark.block{fill:#06c}.mark.parry{fill:#0a0}"
+               ".mark.break{fill:#909}.mark.struck{fill:#fff}.mark.reaction{fill:#666}"
+               "text{font:12px sans-serif}</style>\n";
         Arena();
         Timeline();
         m_Out << "</svg>\n";
     }
 
 private:
-    std::string Name(std::size_t fighter) const {
-        return Escaped(m_Duel.FighterNames()[fighter]);
-    }
+    std::string Name(std::size_t fighter) const { return Escaped(m_Duel.FighterNames()[fighter]); }
     std::string Colour(std::size_t fighter) const {
         static constexpr std::string_view COLOURS[] = {"#c22", "#22c", "#2a2", "#a2a"};
         return std::string(COLOURS[fighter % 4]);
@@ -130,7 +155,8 @@ private:
         for (std::size_t f = 0; f < m_Duel.FighterNames().size(); ++f) {
             m_Out << "<polyline class=\"path\" data-character=\"" << Name(f) << "\" stroke=\""
                   << Colour(f) << "\" points=\"";
-            for (const FrameSample& sample : samples) m_Out << m_View.Point(sample.fighters[f].position) << ' ';
+            for (const FrameSample& sample : samples)
+                m_Out << m_View.Point(sample.fighters[f].position) << ' ';
             m_Out << "\"/>\n";
             if (!samples.empty()) {
                 const glm::vec3& end = samples.back().fighters[f].position;
@@ -161,7 +187,8 @@ private:
                 if (showsNext) continue;
                 m_Out << "<polygon class=\"trail\" data-character=\"" << Name(trail.fighter)
                       << "\" data-striker=\"" << Escaped(trail.id) << "\" points=\"";
-                for (const melee::EdgeSegment& segment : trail.segments) m_Out << m_View.Point(segment.A) << ' ';
+                for (const melee::EdgeSegment& segment : trail.segments)
+                    m_Out << m_View.Point(segment.A) << ' ';
                 for (auto it = trail.segments.rbegin(); it != trail.segments.rend(); ++it) {
                     m_Out << m_View.Point(it->B) << ' ';
                 }
@@ -175,8 +202,8 @@ private:
             const double x = m_View.X(event.point.x), y = m_View.Y(event.point.z);
             m_Out << "<g class=\"hit-marker " << melee::StrikeOutcomeName(event.strike)
                   << "\" data-character=\"" << Escaped(log.Name(event.characterName))
-                  << "\" data-defender=\"" << Escaped(log.Name(event.otherName)) << "\" data-frame=\""
-                  << event.frame << "\">"
+                  << "\" data-defender=\"" << Escaped(log.Name(event.otherName))
+                  << "\" data-frame=\"" << event.frame << "\">"
                   << "<line x1=\"" << Number(x - 7) << "\" y1=\"" << Number(y - 7) << "\" x2=\""
                   << Number(x + 7) << "\" y2=\"" << Number(y + 7) << "\"/>"
                   << "<line x1=\"" << Number(x - 7) << "\" y1=\"" << Number(y + 7) << "\" x2=\""
@@ -203,8 +230,9 @@ private:
                     ++end;
                 }
                 const std::string_view phase = PhaseClass(first.phase);
-                if (!phase.empty()) Bar("bar " + std::string(phase), f, samples[start].time - frame,
-                                        samples[end - 1].time, y, BAR_HEIGHT, first.skill);
+                if (!phase.empty())
+                    Bar("bar " + std::string(phase), f, samples[start].time - frame,
+                        samples[end - 1].time, y, BAR_HEIGHT, first.skill);
                 start = end;
             }
             for (std::size_t start = 0; start < samples.size();) {
@@ -213,7 +241,8 @@ private:
                     continue;
                 }
                 std::size_t end = start + 1;
-                while (end < samples.size() && samples[end].fighters[f].canCancel) ++end;
+                while (end < samples.size() && samples[end].fighters[f].canCancel)
+                    ++end;
                 Bar("cancel-window", f, samples[start].time - frame, samples[end - 1].time,
                     y + BAR_HEIGHT + 2, 6, samples[start].fighters[f].skill);
                 start = end;
@@ -223,8 +252,8 @@ private:
                 const double x = TimeX(applied.time);
                 m_Out << "<line class=\"press " << ScriptActionName(applied.step.action)
                       << "\" data-character=\"" << Name(f) << "\" x1=\"" << Number(x) << "\" y1=\""
-                      << Number(y - 4) << "\" x2=\"" << Number(x) << "\" y2=\"" << Number(y + BAR_HEIGHT + 10)
-                      << "\"/>\n";
+                      << Number(y - 4) << "\" x2=\"" << Number(x) << "\" y2=\""
+                      << Number(y + BAR_HEIGHT + 10) << "\"/>\n";
             }
             Marks(f, y);
             m_Out << "</g>\n";
@@ -257,8 +286,9 @@ private:
             }
             if (cls.empty()) continue;
             m_Out << "<circle class=\"mark " << cls << "\" data-character=\"" << Name(f)
-                  << "\" data-frame=\"" << event.frame << "\" cx=\"" << Number(TimeX(FrameTime(event.frame)))
-                  << "\" cy=\"" << Number(y + BAR_HEIGHT / 2) << "\" r=\"5\"/>\n";
+                  << "\" data-frame=\"" << event.frame << "\" cx=\""
+                  << Number(TimeX(FrameTime(event.frame))) << "\" cy=\""
+                  << Number(y + BAR_HEIGHT / 2) << "\" r=\"5\"/>\n";
         }
     }
 

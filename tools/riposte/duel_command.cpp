@@ -12,7 +12,8 @@
 namespace riposte::command {
 namespace {
 
-constexpr std::string_view HELP = R"(usage: riposte duel SCENARIO.json [--json] [--svg FILE] [--hash] [--rate HZ]
+constexpr std::string_view HELP =
+    R"(usage: riposte duel SCENARIO.json [--json] [--svg FILE] [--hash] [--rate HZ]
 
 Plays the scenario headless and prints its combat log, one line per event.
   --json       print the events as JSON lines instead
@@ -54,14 +55,15 @@ int RunDuel(std::span<const std::string_view> args, std::ostream& out, std::ostr
         } else if (arg == "--hash") {
             options.hash = true;
         } else if (arg == "--svg" || arg == "--rate") {
-            if (i + 1 >= args.size()) return UsageError(err, "duel", std::string(arg) + " needs a value");
+            if (i + 1 >= args.size())
+                return UsageError(err, "duel", std::string(arg) + " needs a value");
             const std::string_view value = args[++i];
             if (arg == "--svg") {
                 options.svg = value;
             } else if (!(options.rate = ParseRate(value))) {
-                return UsageError(err, "duel",
-                                  "--rate: expected frames per second above 0, got '" +
-                                      std::string(value) + "'");
+                return UsageError(
+                    err, "duel",
+                    "--rate: expected frames per second above 0, got '" + std::string(value) + "'");
             }
         } else if (arg.starts_with("-")) {
             return UsageError(err, "duel", "unknown option '" + std::string(arg) + "'");
@@ -86,8 +88,10 @@ int RunDuel(std::span<const std::string_view> args, std::ostream& out, std::ostr
     while (!duel->Done()) {
         duel->StepFrame();
         const auto events = duel->Log().Events();
-        for (; written < events.size(); ++written) writer.Event(duel->Log(), events[written]);
-        if (options.hash) writer.FrameHash(duel->Samples().back().frame, duel->Samples().back().hash);
+        for (; written < events.size(); ++written)
+            writer.Event(duel->Log(), events[written]);
+        if (options.hash)
+            writer.FrameHash(duel->Samples().back().frame, duel->Samples().back().hash);
     }
     if (options.hash) writer.FinalHash(duel->StateHash());
 

@@ -41,12 +41,15 @@ int RunValidate(std::span<const std::string_view> args, std::ostream& out, std::
     runtime::TypeRegistry types;
     duel::RegisterContentTypes(types);
     runtime::AssetDatabase assets;
-    const duel::ContentProblems problems = duel::LoadContent(folder, assets, types, true);
-    for (const std::string& warning : problems.warnings) out << "warning: " << warning << '\n';
-    for (const std::string& error : problems.errors) err << "error: " << error << '\n';
-    out << folder << ": " << assets.Assets().size() << " assets, " << problems.errors.size()
-        << " errors, " << problems.warnings.size() << " warnings\n";
-    return problems ? EXIT_OK : EXIT_FAILED;
+    const runtime::ContentReport report = duel::LoadContent(folder, assets, types, true);
+    // Warnings go with the summary; errors go to standard error, one line each.
+    for (const runtime::Diagnostic& diagnostic : report.diagnostics) {
+        const bool isError = diagnostic.severity == runtime::Diagnostic::Severity::Error;
+        (isError ? err << "error: " : out) << diagnostic.ToString() << '\n';
+    }
+    out << folder << ": " << assets.Assets().size() << " assets, " << report.ErrorCount()
+        << " errors, " << report.WarningCount() << " warnings\n";
+    return report.HasErrors() ? EXIT_FAILED : EXIT_OK;
 }
 
 }  // namespace riposte::command

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/assets_path.h"
 #include "riposte/command.h"
 #include "support/temporary_folder.h"
+#include "tools/assets_path.h"
 #include "tools/riposte/xml_check.h"
 
 namespace riposte::command {
@@ -60,7 +60,8 @@ constexpr std::string_view GUARD_BREAK_HASH = "a9f1d4b5bb8e9555";
 TEST(DuelCommand, PrintsTheCombatLogOneLinePerEvent) {
     const Outcome run = Invoke(RunDuel, {ScenarioPath("combo_idle.json").string()});
     EXPECT_EQ(run.status, EXIT_OK) << run.err;
-    EXPECT_EQ(run.OutLine(), "f1 t0.017 Attacker press A execute -> combo 0 'Slash 1' (pressed t0.000)");
+    EXPECT_EQ(run.OutLine(),
+              "f1 t0.017 Attacker press A execute -> combo 0 'Slash 1' (pressed t0.000)");
     EXPECT_NE(run.out.find("Attacker strikes Defender with 'Finisher'"), std::string::npos);
     EXPECT_EQ(run.err, "");
 }
@@ -83,7 +84,8 @@ TEST(DuelCommand, PrintsJsonLinesWithJson) {
 TEST(DuelCommand, HashesAreStableAndMatchTheKeptOne) {
     std::vector<std::string> finals;
     for (int run = 0; run < 2; ++run) {
-        const Outcome hashed = Invoke(RunDuel, {ScenarioPath("combo_guard_break.json").string(), "--hash"});
+        const Outcome hashed =
+            Invoke(RunDuel, {ScenarioPath("combo_guard_break.json").string(), "--hash"});
         ASSERT_EQ(hashed.status, EXIT_OK) << hashed.err;
         const std::size_t at = hashed.out.rfind("final hash ");
         ASSERT_NE(at, std::string::npos);
@@ -95,7 +97,8 @@ TEST(DuelCommand, HashesAreStableAndMatchTheKeptOne) {
 }
 
 TEST(DuelCommand, RateChangesTheFrameCount) {
-    const Outcome run = Invoke(RunDuel, {ScenarioPath("parry.json").string(), "--hash", "--rate", "30"});
+    const Outcome run =
+        Invoke(RunDuel, {ScenarioPath("parry.json").string(), "--hash", "--rate", "30"});
     ASSERT_EQ(run.status, EXIT_OK) << run.err;
     EXPECT_NE(run.out.find("f60 hash "), std::string::npos);
     EXPECT_EQ(run.out.find("f61 hash "), std::string::npos);
@@ -104,7 +107,8 @@ TEST(DuelCommand, RateChangesTheFrameCount) {
 TEST(DuelCommand, DrawsAnSvgWithTheExpectedGroups) {
     const testing::TemporaryFolder folder;
     const std::filesystem::path svg = folder.Path() / "duel.svg";
-    const Outcome run = Invoke(RunDuel, {ScenarioPath("combo_guard_break.json").string(), "--svg", svg.string()});
+    const Outcome run =
+        Invoke(RunDuel, {ScenarioPath("combo_guard_break.json").string(), "--svg", svg.string()});
     ASSERT_EQ(run.status, EXIT_OK) << run.err;
     const std::string text = ReadFile(svg);
     const testing::XmlCheck xml = testing::CheckXml(text);
@@ -112,8 +116,9 @@ TEST(DuelCommand, DrawsAnSvgWithTheExpectedGroups) {
     for (const char* group : {"arena", "paths", "sweeps", "trails", "hits", "timeline"}) {
         EXPECT_TRUE(xml.ids.contains(group)) << group;
     }
-    for (const char* cls : {"path", "sweep", "trail", "hit-marker", "block", "break", "timeline-row", "bar",
-                            "anticipation", "strike", "recovery", "cancel-window", "press", "mark"}) {
+    for (const char* cls :
+         {"path", "sweep", "trail", "hit-marker", "block", "break", "timeline-row", "bar",
+          "anticipation", "strike", "recovery", "cancel-window", "press", "mark"}) {
         EXPECT_TRUE(xml.classes.contains(cls)) << cls;
     }
 }
@@ -128,19 +133,23 @@ class DuelCommandErrors : public ::testing::TestWithParam<BadDuel> {};
 TEST_P(DuelCommandErrors, ExitWithUsageAndOneLineNamingTheProblem) {
     const testing::TemporaryFolder folder;
     const std::string dir = folder.Path().string();
-    WriteFile(folder.Path() / "rate.json", "{\n  \"rate\": 0,\n  \"characters\": [{\"name\": \"A\"}]\n}\n");
-    WriteFile(folder.Path() / "weapon.json",
-              "{\n  \"content\": \"" + (AssetsPath() / "content").string() +
-                  "\",\n  \"characters\": [\n    {\"name\": \"A\",\n     \"weapon\": \"Axe\"}\n  ]\n}\n");
+    WriteFile(folder.Path() / "rate.json",
+              "{\n  \"rate\": 0,\n  \"characters\": [{\"name\": \"A\"}]\n}\n");
+    WriteFile(
+        folder.Path() / "weapon.json",
+        "{\n  \"content\": \"" + (AssetsPath() / "content").string() +
+            "\",\n  \"characters\": [\n    {\"name\": \"A\",\n     \"weapon\": \"Axe\"}\n  ]\n}\n");
     WriteFile(folder.Path() / "broken.json", "{\"rate\": ");
     std::vector<std::string> args;
     for (const std::string& arg : GetParam().args) {
         std::string expanded = arg;
-        if (const std::size_t at = expanded.find("${DIR}"); at != std::string::npos) expanded.replace(at, 6, dir);
+        if (const std::size_t at = expanded.find("${DIR}"); at != std::string::npos)
+            expanded.replace(at, 6, dir);
         args.push_back(expanded);
     }
     std::string expected = GetParam().error;
-    if (const std::size_t at = expected.find("${DIR}"); at != std::string::npos) expected.replace(at, 6, dir);
+    if (const std::size_t at = expected.find("${DIR}"); at != std::string::npos)
+        expected.replace(at, 6, dir);
     const Outcome run = Invoke(RunDuel, args);
     EXPECT_EQ(run.status, EXIT_USAGE);
     EXPECT_TRUE(run.ErrLine().starts_with(expected)) << run.err;
@@ -158,11 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadDuel{{"a.json", "--rate", "fast"},
                 "riposte duel: --rate: expected frames per second above 0, got 'fast'"},
         BadDuel{{"${DIR}/missing.json"}, "${DIR}/missing.json: cannot read the scenario"},
-        BadDuel{{"${DIR}/rate.json"}, "${DIR}/rate.json: rate: expected a frame rate above 0 (line 2)"},
+        BadDuel{{"${DIR}/rate.json"},
+                "${DIR}/rate.json: rate: expected a frame rate above 0 (line 2)"},
         BadDuel{{"${DIR}/weapon.json"},
                 "${DIR}/weapon.json: characters[0].weapon: no MeleeWeapon named \"Axe\" (line 5)"},
-        BadDuel{{"${DIR}/broken.json"},
-                "${DIR}/broken.json: malformed JSON: "}));
+        BadDuel{{"${DIR}/broken.json"}, "${DIR}/broken.json: malformed JSON: "}));
 
 TEST(ValidateCommand, ShippedContentHasNoErrors) {
     const Outcome run = Invoke(RunValidate, {(AssetsPath() / "content").string()});
@@ -173,11 +182,14 @@ TEST(ValidateCommand, ShippedContentHasNoErrors) {
 
 TEST(ValidateCommand, ErrorsNameTheFileAndFailWithStatusOne) {
     const testing::TemporaryFolder folder;
-    WriteFile(folder.Path() / "skills" / "slash.json",
-              "{\n  \"type\": \"Skill\",\n  \"m_Name\": \"Slash\",\n  \"m_Animation\": \"Missing\"\n}\n");
+    WriteFile(
+        folder.Path() / "skills" / "slash.json",
+        "{\n  \"type\": \"Skill\",\n  \"m_Name\": \"Slash\",\n  \"m_Animation\": \"Missing\"\n}\n");
     const Outcome run = Invoke(RunValidate, {folder.Path().string()});
     EXPECT_EQ(run.status, EXIT_FAILED);
-    EXPECT_TRUE(run.ErrLine().starts_with("error: skills/slash.json: m_Animation")) << run.err;
+    EXPECT_EQ(run.ErrLine(),
+              "error: skills/slash.json: /m_Animation: no asset named 'Missing' (line 4)");
+    EXPECT_TRUE(run.out.ends_with(": 0 assets, 1 errors, 0 warnings\n")) << run.out;
 }
 
 TEST(ValidateCommand, UsageAndHelp) {
@@ -189,6 +201,81 @@ TEST(ValidateCommand, UsageAndHelp) {
     EXPECT_EQ(help.OutLine(), "usage: riposte validate DIR");
     EXPECT_EQ(Invoke(RunDuel, {"--help"}).OutLine(),
               "usage: riposte duel SCENARIO.json [--json] [--svg FILE] [--hash] [--rate HZ]");
+}
+
+class CustomizeCommand : public ::testing::Test {
+protected:
+    std::vector<std::string> Seeded(const char* seed, std::vector<std::string> more = {}) const {
+        std::vector<std::string> args{"--seed", seed, "--content",
+                                      (AssetsPath() / "content").string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+    std::string SaveFile() const { return (m_Folder.Path() / "characters.json").string(); }
+
+    testing::TemporaryFolder m_Folder;
+};
+
+TEST_F(CustomizeCommand, ASeedRandomizesTheSameCharacterEveryTime) {
+    const Outcome first = Invoke(RunCustomize, Seeded("7"));
+    ASSERT_EQ(first.status, EXIT_OK) << first.err;
+    const nlohmann::json record = nlohmann::json::parse(first.out);
+    EXPECT_EQ(record["CharacterName"], "Random 7");
+    ASSERT_EQ(record["HairNames"].size(), 2u);  // one per hair table of the content
+    ASSERT_EQ(record["ApparelNames"].size(), 4u);
+    EXPECT_EQ(Invoke(RunCustomize, Seeded("7")).out, first.out);
+    EXPECT_NE(Invoke(RunCustomize, Seeded("8")).out, first.out);
+}
+
+TEST_F(CustomizeCommand, SavesThroughTheSaveFileAndLoadsTheRecordBack) {
+    const Outcome saved =
+        Invoke(RunCustomize, Seeded("3", {"--name", "Rook", "--out", SaveFile()}));
+    ASSERT_EQ(saved.status, EXIT_OK) << saved.err;
+    ASSERT_EQ(Invoke(RunCustomize, Seeded("4", {"--name", "Bishop", "--out", SaveFile()})).status,
+              EXIT_OK);
+    const nlohmann::json document = nlohmann::json::parse(ReadFile(SaveFile()));
+    ASSERT_EQ(document["SavedCharacters"].size(), 2u);
+
+    const Outcome loaded = Invoke(RunCustomize, {"--load", SaveFile(), "--name", "Rook"});
+    EXPECT_EQ(loaded.status, EXIT_OK) << loaded.err;
+    EXPECT_EQ(loaded.out, saved.out);
+
+    const Outcome missing = Invoke(RunCustomize, {"--load", SaveFile(), "--name", "Queen"});
+    EXPECT_EQ(missing.status, EXIT_FAILED);
+    EXPECT_EQ(missing.ErrLine(), SaveFile() + ": no character saved as \"Queen\"");
+}
+
+TEST_F(CustomizeCommand, ABadSaveFileIsReportedAndLeftAsItWas) {
+    WriteFile(SaveFile(), "{\"SavedCharacters\": [oops");
+    for (const std::vector<std::string>& args :
+         {Seeded("3", {"--out", SaveFile()}),
+          std::vector<std::string>{"--load", SaveFile(), "--name", "Rook"}}) {
+        const Outcome run = Invoke(RunCustomize, args);
+        EXPECT_EQ(run.status, EXIT_USAGE);
+        EXPECT_TRUE(run.ErrLine().starts_with(SaveFile() + ": malformed JSON")) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(ReadFile(SaveFile()), "{\"SavedCharacters\": [oops");
+}
+
+TEST_F(CustomizeCommand, BadUsage) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "riposte customize: expected --seed N or --load FILE"},
+        {{"--seed", "x"}, "riposte customize: --seed: expected a whole number, got 'x'"},
+        {{"--seed"}, "riposte customize: --seed needs a value"},
+        {{"--load", "a.json"}, "riposte customize: --load needs --name NAME"},
+        {{"--seed", "1", "--load", "a.json"},
+         "riposte customize: --seed and --load do not go together"},
+        {{"--colour", "red"}, "riposte customize: unknown argument '--colour'"},
+    };
+    for (const auto& [args, error] : cases) {
+        const Outcome run = Invoke(RunCustomize, args);
+        EXPECT_EQ(run.status, EXIT_USAGE) << error;
+        EXPECT_EQ(run.err, error + "\n");
+    }
+    EXPECT_TRUE(Invoke(RunCustomize, {"--help"})
+                    .OutLine()
+                    .starts_with("usage: riposte customize --seed N"));
 }
 
 TEST(SchemaCommand, ListsTheTypesThenPrintsOne) {

@@ -74,7 +74,8 @@ inline XmlCheck CheckXml(std::string_view text) {
         }
         std::set<std::string> attributes;
         for (;;) {
-            while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+            while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+                ++i;
             if (i >= text.size()) return fail("unclosed tag");
             if (text[i] == '>' || text.substr(i, 2) == "/>") break;
             const std::string attribute = name();
@@ -94,7 +95,8 @@ inline XmlCheck CheckXml(std::string_view text) {
             if (attribute == "id") check.ids.insert(std::string(value));
             if (attribute == "class") {
                 std::istringstream words{std::string(value)};
-                for (std::string word; words >> word;) check.classes.insert(word);
+                for (std::string word; words >> word;)
+                    check.classes.insert(word);
             }
             i = end + 1;
         }
