@@ -9,7 +9,7 @@ namespace riposte::authoring {
 namespace {
 
 // One paragraph per document type, in the designer's terms.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> PURPOSES{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 20> PURPOSES{{
     {"AnimationClip",
      "An animation that skills, reactions and weapons play: its length in seconds and the root "
      "motion it carries (one constant velocity per second of clip time), which moves and turns "
@@ -49,9 +49,28 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> PURPOSES
     {"WeaponProp",
      "The object that shows a melee weapon in its wielder's hand in a duel: the weapon it shows, "
      "where it sits on the wielder and the strikers it carries."},
-    {"scrObj_Apparel", "A customization catalogue of apparel items with their tints and prints."},
-    {"scrObj_Hair", "A customization catalogue of hair styles and their colours."},
-    {"scrObj_Presets", "Saved character records offered as starting points in the customizer."},
+    {"scrObj_Apparel",
+     "An apparel table: the items of one apparel slot (upper body, lower body, footwear, "
+     "headwear, ...) and the skin mask property they write."},
+    {"scrObj_Hair",
+     "A hair table: the hairstyles of one hair slot (head or facial) and the skin and tint "
+     "properties they write."},
+    {"scrObj_Outfits",
+     "An outfit picker that picks nothing: the base kind, for a customizer that wears no "
+     "random outfit."},
+    {"scrObj_Outfits_Standard",
+     "The standard outfit picker: its outfits, each slot keeping its default or drawing an "
+     "allowed item with a random material variant."},
+    {"scrObj_Presets",
+     "Authored character records, found by their character name; a character that was never "
+     "saved loads one of them."},
+    {"scrObj_Randomizer",
+     "A character randomizer that changes nothing: the base kind, for a customizer that is "
+     "never randomized."},
+    {"scrObj_Randomizer_Standard",
+     "The standard character randomizer: it draws an ethnicity and from it hair, hair and eye "
+     "colours, skin textures and a head shape; face details, freckles, skin tint, lips, height "
+     "and weight come from clamped normal draws; then the default apparel is put on."},
     {SCENARIO_SCHEMA,
      "A duel for `riposte duel`: the content folder (relative to the scenario's own folder), the "
      "frame rate, the length in seconds, the fighters and the script of their inputs."},

@@ -57,8 +57,9 @@ TEST_F(AuthoringDocTest, MinimalExamplesLoadStrictly) {
         ++minimal;
     }
     runtime::AssetDatabase assets;
-    const duel::ContentProblems problems = duel::LoadContent(folder.Path(), assets, types, true);
-    EXPECT_TRUE(problems.errors.empty()) << problems.errors.front();
+    const runtime::ContentReport report = duel::LoadContent(folder.Path(), assets, types, true);
+    for (const runtime::Diagnostic& problem : report.diagnostics)
+        ADD_FAILURE() << problem.ToString();
     EXPECT_EQ(static_cast<int>(assets.Assets().size()), minimal);
 }
 
