@@ -199,7 +199,8 @@ std::string AuthoringDoc(const runtime::TypeRegistry& types, const std::filesyst
         out += "- [" + Title(name) + "](#" + Anchor(Title(name)) + ")\n";
     for (const std::string& name : names) {
         const Json schema = SchemaOf(name, types);
-        out += "\n## " + Title(name) + "\n\n";
+        // An explicit anchor: Doxygen makes none of its own for a Markdown heading.
+        out += "\n<a name=\"" + Anchor(Title(name)) + "\"></a>\n## " + Title(name) + "\n\n";
         out += std::string(PurposeOf(name)) + "\n\n";
         out += "| Member | Type | Default | Range |\n|---|---|---|---|\n";
         Rows(schema, "", out);
