@@ -58,4 +58,12 @@ void SkillEffects::Fields(runtime::FieldVisitor& visitor) {
     visitor.Visit("m_TimeScale", m_TimeScale);
 }
 
+std::span<const runtime::EnumName> EnumNamesOf(SkillTimeMode) {
+    static constexpr runtime::EnumName NAMES[] = {
+        runtime::Named(SkillTimeMode::Unscaled, "Unscaled"),
+        runtime::Named(SkillTimeMode::CasterTime, "CasterTime"),
+    };
+    return NAMES;
+}
+
 }  // namespace riposte::melee

@@ -43,8 +43,11 @@ std::vector<std::filesystem::path> ContentFiles(const std::filesystem::path& fol
             files.push_back(entries->path());
     }
     if (error) {
-        diagnostics.push_back(
-            {Severity::Error, folder.string(), {}, 0, "cannot list the folder: " + error.message()});
+        diagnostics.push_back({Severity::Error,
+                               folder.string(),
+                               {},
+                               0,
+                               "cannot list the folder: " + error.message()});
     }
     std::sort(files.begin(), files.end());
     return files;
@@ -75,12 +78,16 @@ public:
     std::vector<std::shared_ptr<Asset>> Load() {
         for (const std::filesystem::path& path : ContentFiles(m_Folder, m_Diagnostics))
             Create(path);
-        for (const std::shared_ptr<Asset>& asset : m_Assets.Assets()) m_Staging.Add(asset);
-        for (Document& document : m_Documents) m_Staging.Add(document.asset);
-        for (Document& document : m_Documents) Read(document);
+        for (const std::shared_ptr<Asset>& asset : m_Assets.Assets())
+            m_Staging.Add(asset);
+        for (Document& document : m_Documents)
+            m_Staging.Add(document.asset);
+        for (Document& document : m_Documents)
+            Read(document);
         FindCycles();
         std::vector<std::shared_ptr<Asset>> loaded;
-        for (Document& document : m_Documents) loaded.push_back(document.asset);
+        for (Document& document : m_Documents)
+            loaded.push_back(document.asset);
         return loaded;
     }
 
@@ -125,8 +132,9 @@ private:
         }
         document.asset->SetName(assetName->get_ref<const std::string&>());
         if (std::string other = NameTaken(document.asset->Name()); !other.empty()) {
-            return Error(document, name,
-                         "duplicate asset name '" + document.asset->Name() + "' (also " + other + ")");
+            return Error(
+                document, name,
+                "duplicate asset name '" + document.asset->Name() + "' (also " + other + ")");
         }
         m_Documents.push_back(std::move(document));
     }
@@ -142,8 +150,11 @@ private:
     // Reads a document's fields into its asset, then runs the strict checks.
     void Read(Document& document) {
         JsonReadReport report{m_Options.strict, {}, {}};
-        const JsonReadOptions options{{&m_Types, &m_Staging, m_Options.resources}, document.file, document.text,
-                                      nullptr, &report};
+        const JsonReadOptions options{{&m_Types, &m_Staging, m_Options.resources},
+                                      document.file,
+                                      document.text,
+                                      nullptr,
+                                      &report};
         JsonReader reader(document.json, options);
         reader.Visit({}, *document.asset);
         if (reader.Failed()) return Error(document, reader.ErrorPath(), reader.Problem());
@@ -176,7 +187,8 @@ private:
                 }
                 std::string cycle;
                 auto from = std::find(trail.begin(), trail.end(), target->second);
-                for (; from != trail.end(); ++from) cycle += m_Documents[*from].asset->Name() + " -> ";
+                for (; from != trail.end(); ++from)
+                    cycle += m_Documents[*from].asset->Name() + " -> ";
                 Error(m_Documents[index], reference.path,
                       "reference cycle: " + cycle + reference.asset->Name());
             }
@@ -203,15 +215,15 @@ ContentReport LoadContentFolder(const std::filesystem::path& folder, AssetDataba
     ContentReport report;
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        report.diagnostics.push_back(
-            {Severity::Error, folder.string(), {}, 0, "is not a folder"});
+        report.diagnostics.push_back({Severity::Error, folder.string(), {}, 0, "is not a folder"});
         return report;
     }
     FolderLoader loader(folder, assets, types, options);
     std::vector<std::shared_ptr<Asset>> loaded = loader.Load();
     report.diagnostics = std::move(loader.Diagnostics());
     if (report.HasErrors()) return report;
-    for (std::shared_ptr<Asset>& asset : loaded) assets.Add(std::move(asset));
+    for (std::shared_ptr<Asset>& asset : loaded)
+        assets.Add(std::move(asset));
     return report;
 }
 

@@ -41,9 +41,9 @@ std::string NameList(std::span<const EnumName> names) {
 // Why `number` names no member of `names`: "12 is out of range 0–7 (A, B, ...)" for a table of
 // consecutive values, "12 names no member (...)" otherwise.
 std::string EnumNumberProblem(std::int64_t number, std::span<const EnumName> names) {
-    auto [low, high] = std::minmax_element(
-        names.begin(), names.end(),
-        [](const EnumName& a, const EnumName& b) { return a.value < b.value; });
+    auto [low, high] =
+        std::minmax_element(names.begin(), names.end(),
+                            [](const EnumName& a, const EnumName& b) { return a.value < b.value; });
     const bool consecutive =
         !names.empty() && high->value - low->value + 1 == static_cast<std::int64_t>(names.size());
     std::string problem = "enum value " + std::to_string(number);
