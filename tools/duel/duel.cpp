@@ -33,9 +33,6 @@ struct Duel::Fighter {
 
 namespace {
 
-runtime::JsonPathStep Member(std::string key) { return {std::move(key), 0, false}; }
-runtime::JsonPathStep Element(std::size_t index) { return {{}, index, true}; }
-
 // FNV-1a over 64 bits.
 class Fnv {
 public:
@@ -79,7 +76,8 @@ runtime::ReadResult Duel::Build(const Scenario& scenario, const std::filesystem:
     for (std::size_t i = 0; i < scenario.characters.size(); ++i) {
         const ScenarioCharacter& spec = scenario.characters[i];
         const auto member = [&](std::string name) {
-            return std::vector{Member("characters"), Element(i), Member(std::move(name))};
+            return std::vector{PathMember("characters"), PathElement(i),
+                               PathMember(std::move(name))};
         };
         auto fighter = std::make_unique<Fighter>();
         fighter->object = &m_World.CreateObject(spec.name);
@@ -130,7 +128,7 @@ runtime::ReadResult Duel::Build(const Scenario& scenario, const std::filesystem:
             index = static_cast<std::size_t>(std::find(m_Names.begin(), m_Names.end(), target) -
                                              m_Names.begin());
             if (index == m_Names.size()) {
-                return fail({Member("characters"), Element(i), Member("target")},
+                return fail({PathMember("characters"), PathElement(i), PathMember("target")},
                             "no character named \"" + target + "\"");
             }
         } else if (m_Fighters.size() == 2) {
@@ -147,7 +145,7 @@ runtime::ReadResult Duel::Build(const Scenario& scenario, const std::filesystem:
         const ScriptStep& step = scenario.script[i];
         if (step.action != ScriptAction::PlaySkill) continue;
         if (assets.Find<melee::Skill>(step.skill) == nullptr) {
-            return fail({Member("script"), Element(i), Member("skill")},
+            return fail({PathMember("script"), PathElement(i), PathMember("skill")},
                         "no Skill named \"" + step.skill + "\"");
         }
     }

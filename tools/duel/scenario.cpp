@@ -26,9 +26,6 @@ constexpr std::array KEY_NAMES{
     runtime::Named(melee::MeleeKey::G, "G"), runtime::Named(melee::MeleeKey::H, "H"),
 };
 
-runtime::JsonPathStep Member(std::string key) { return {std::move(key), 0, false}; }
-runtime::JsonPathStep Element(std::size_t index) { return {{}, index, true}; }
-
 }  // namespace
 
 void ScenarioCharacter::Fields(runtime::FieldVisitor& visitor) {
@@ -74,26 +71,27 @@ runtime::ReadResult ReadScenario(std::string_view text, std::string_view fileNam
     const auto fail = [&](std::vector<runtime::JsonPathStep> path, std::string_view problem) {
         return runtime::ReadError(fileName, path, problem, text);
     };
-    if (!(read.rate > 0.0f)) return fail({Member("rate")}, "expected a frame rate above 0");
-    if (!(read.length > 0.0f)) return fail({Member("length")}, "expected a length above 0");
-    if (read.characters.empty()) return fail({Member("characters")}, "expected a character");
+    if (!(read.rate > 0.0f)) return fail({PathMember("rate")}, "expected a frame rate above 0");
+    if (!(read.length > 0.0f)) return fail({PathMember("length")}, "expected a length above 0");
+    if (read.characters.empty()) return fail({PathMember("characters")}, "expected a character");
     std::set<std::string, std::less<>> names;
     for (std::size_t i = 0; i < read.characters.size(); ++i) {
         const std::string& name = read.characters[i].name;
         if (name.empty() || !names.insert(name).second) {
             return fail(
-                {Member("characters"), Element(i), Member("name")},
+                {PathMember("characters"), PathElement(i), PathMember("name")},
                 name.empty() ? "expected a name" : "a second character named \"" + name + "\"");
         }
     }
     for (std::size_t i = 0; i < read.script.size(); ++i) {
         const ScriptStep& step = read.script[i];
         if (!names.contains(step.character)) {
-            return fail({Member("script"), Element(i), Member("character")},
+            return fail({PathMember("script"), PathElement(i), PathMember("character")},
                         "no character named \"" + step.character + "\"");
         }
         if (step.action == ScriptAction::PlaySkill && step.skill.empty()) {
-            return fail({Member("script"), Element(i), Member("skill")}, "expected a skill");
+            return fail({PathMember("script"), PathElement(i), PathMember("skill")},
+                        "expected a skill");
         }
     }
     scenario = std::move(read);

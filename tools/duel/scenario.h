@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "melee/utilities/melee_vocabulary.h"
+#include "platform/runtime/serialization/json_text.h"
 #include "platform/runtime/serialization/read_result.h"
 
 namespace riposte::runtime {
@@ -73,6 +74,10 @@ struct Scenario {
 // play-skill) a skill. A failure names the file, the member path and the line.
 runtime::ReadResult ReadScenario(std::string_view text, std::string_view fileName,
                                  Scenario& scenario);
+
+// Steps of the member paths that messages about a scenario name.
+inline runtime::JsonPathStep PathMember(std::string key) { return {std::move(key), 0, false}; }
+inline runtime::JsonPathStep PathElement(std::size_t index) { return {{}, index, true}; }
 
 // The name a ScriptAction is written by.
 std::string_view ScriptActionName(ScriptAction action);

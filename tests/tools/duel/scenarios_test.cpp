@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "duel/duel.h"
+#include "support/temporary_folder.h"
 #include "melee/combat_log/combat_event_names.h"
 #include "tools/assets_path.h"
 
@@ -70,7 +72,13 @@ const std::vector<Expected> SCENARIOS = {
 
 INSTANTIATE_TEST_SUITE_P(Rates, ScenarioTest,
                          ::testing::Combine(::testing::ValuesIn(SCENARIOS),
-                                            ::testing::Values(30.0f, 60.0f, 144.0f)));
+                                            ::testing::Values(30.0f, 60.0f, 144.0f)),
+                         [](const ::testing::TestParamInfo<ScenarioTest::ParamType>& tested) {
+                             const std::string file = std::get<0>(tested.param).scenario;
+                             return file.substr(0, file.find('.')) + "_" +
+                                    std::to_string(static_cast<int>(std::get<1>(tested.param))) +
+                                    "Hz";
+                         });
 
 TEST(DuelScenario, TheChargedHeavyIsReleasedAfterItsHold) {
     runtime::ReadResult read;
@@ -97,6 +105,36 @@ TEST(DuelScenario, TheSameScenarioHashesTheSameTwice) {
         EXPECT_EQ(duel->Samples().back().hash, finals.back());
     }
     EXPECT_EQ(finals[0], finals[1]);
+}
+
+TEST(DuelScenario, ScriptsPlaySkillsAndLowerGuards) {
+    const testing::TemporaryFolder folder;
+    const std::filesystem::path path = folder.Path() / "scripted.json";
+    std::ofstream(path) << R"({"content": ")" << (testing::AssetsPath() / "content").string()
+                        << R"(", "length": 2.5, "characters": [
+        {"name": "Attacker", "weapon": "Sword"},
+        {"name": "Defender", "position": {"x": 0, "y": 0, "z": 1.6}, "facing": 180,
+         "weapon": "Sword", "shield": "Buckler"}],
+      "script": [
+        {"time": 0.0, "character": "Defender", "action": "raise-guard"},
+        {"time": 0.5, "character": "Defender", "action": "lower-guard"},
+        {"time": 0.0, "character": "Attacker", "action": "play-skill", "skill": "Heavy Slash"}]})";
+    runtime::ReadResult read;
+    const std::unique_ptr<Duel> duel = LoadDuel(path, read);
+    ASSERT_NE(duel, nullptr) << read.message;
+    duel->Run();
+    std::vector<std::string> kinds;
+    for (const melee::CombatEvent& event : duel->Log().Events()) {
+        if (event.kind == melee::CombatEventKind::GuardRaise ||
+            event.kind == melee::CombatEventKind::GuardLower ||
+            event.kind == melee::CombatEventKind::Strike) {
+            kinds.emplace_back(melee::CombatEventKindName(event.kind));
+        }
+    }
+    // The heavy strikes 0.56 s in, after the guard went down: a plain hit.
+    EXPECT_EQ(kinds, (std::vector<std::string>{"guard-raise", "guard-lower", "strike"}));
+    ASSERT_EQ(duel->AppliedSteps().size(), 3u);
+    EXPECT_EQ(duel->AppliedSteps()[2].step.action, ScriptAction::LowerGuard);
 }
 
 }  // namespace
