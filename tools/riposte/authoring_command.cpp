@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -21,22 +22,9 @@ ASSETS (the shipped assets folder: content/ and scenarios/).
 
 int RunAuthoring(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     std::string folder;
-    for (const std::string_view arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            out << HELP;
-            return EXIT_OK;
-        }
-        if (arg.starts_with("-")) {
-            return UsageError(err, "authoring", "unknown option '" + std::string(arg) + "'");
-        }
-        if (!folder.empty()) return UsageError(err, "authoring", "one folder only");
-        folder = arg;
-    }
-    if (folder.empty()) return UsageError(err, "authoring", "expected ASSETS");
-    std::error_code ignored;
-    if (!std::filesystem::is_directory(folder, ignored)) {
-        err << folder << ": not a folder\n";
-        return EXIT_USAGE;
+    const FolderCommand command{"authoring", HELP, "ASSETS"};
+    if (const std::optional<int> done = ReadFolderArgument(args, command, out, err, folder)) {
+        return *done;
     }
     runtime::TypeRegistry types;
     duel::RegisterContentTypes(types);
