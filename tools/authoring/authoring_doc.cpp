@@ -4,8 +4,6 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
-#include <optional>
-#include <sstream>
 #include <vector>
 
 #include "authoring/schemas.h"

@@ -5,14 +5,12 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "authoring/schemas.h"
 #include "duel/content.h"
 #include "platform/runtime/assets/asset_database.h"
 #include "platform/runtime/serialization/type_registry.h"
-#include "riposte/command.h"
 #include "support/temporary_folder.h"
 #include "tools/assets_path.h"
 
