@@ -28,6 +28,7 @@ struct Document {
     Json json;
     std::shared_ptr<Asset> asset;
     std::vector<JsonReadReference> references;
+    bool read = false;  // its fields were read without an error
 };
 
 // The `*.json` files under `folder`, sorted by path.
@@ -85,6 +86,11 @@ public:
         for (Document& document : m_Documents)
             Read(document);
         FindCycles();
+        // An asset's own checks may look into the assets it references, so they wait until
+        // every document has been read.
+        for (Document& document : m_Documents) {
+            if (m_Options.strict && document.read) Validate(document);
+        }
         std::vector<std::shared_ptr<Asset>> loaded;
         for (Document& document : m_Documents)
             loaded.push_back(document.asset);
@@ -101,7 +107,8 @@ private:
 
     // Reads and parses a file and creates its asset, named but otherwise default.
     void Create(const std::filesystem::path& path) {
-        Document document{path.lexically_relative(m_Folder).generic_string(), {}, {}, {}, {}};
+        Document document{
+            path.lexically_relative(m_Folder).generic_string(), {}, {}, {}, {}, false};
         if (!ReadText(path, document.text)) {
             m_Diagnostics.push_back({Severity::Error, document.file, {}, 0, "cannot be read"});
             return;
@@ -147,7 +154,7 @@ private:
         return {};
     }
 
-    // Reads a document's fields into its asset, then runs the strict checks.
+    // Reads a document's fields into its asset, noting what a strict read finds.
     void Read(Document& document) {
         JsonReadReport report{m_Options.strict, {}, {}};
         const JsonReadOptions options{{&m_Types, &m_Staging, m_Options.resources},
@@ -161,7 +168,10 @@ private:
         for (JsonReadFinding& finding : report.findings)
             Error(document, finding.path, std::move(finding.problem));
         document.references = std::move(report.references);
-        if (!m_Options.strict) return;
+        document.read = true;
+    }
+
+    void Validate(const Document& document) {
         ValidationContext context(document.file, document.text, document.json, m_Diagnostics);
         document.asset->Validate(context);
     }

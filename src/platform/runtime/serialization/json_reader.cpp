@@ -211,9 +211,11 @@ void JsonReader::Field(std::string_view name, std::int64_t& value, std::int64_t 
 void JsonReader::CheckRange(std::string_view name, double value, FieldRange range) {
     if (!IsStrict() || m_Failed || m_Frames.back().kind != JsonFrameKind::Object) return;
     if (!m_Frames.back().value->contains(name)) return;
-    if (value >= range.minimum && value <= range.maximum) return;
-    Note(name, NumberText(value) + " is out of range " + NumberText(range.minimum) + "\u2013" +
-                   NumberText(range.maximum));
+    if (value < range.minimum) {
+        Note(name, NumberText(value) + " is below the minimum of " + NumberText(range.minimum));
+    } else if (value > range.maximum) {
+        Note(name, NumberText(value) + " is above the maximum of " + NumberText(range.maximum));
+    }
 }
 
 bool JsonReader::BeginObject(std::string_view name) {
