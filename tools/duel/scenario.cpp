@@ -65,12 +65,19 @@ std::string_view ScriptActionName(ScriptAction action) {
 
 runtime::ReadResult ReadScenario(std::string_view text, std::string_view fileName,
                                  Scenario& scenario) {
+    const runtime::ParsedJson parsed = runtime::ParseJson(text, fileName);
+    if (!parsed.result) return parsed.result;
     Scenario read;
-    runtime::ReadResult result = runtime::ReadJsonText(text, read, fileName);
+    // Strict, so that a misspelt member is an error rather than a silently ignored input.
+    runtime::JsonReadReport report{true, {}, {}};
+    runtime::ReadResult result = runtime::ReadJson(
+        parsed.value, read, runtime::JsonReadOptions{{}, fileName, text, nullptr, &report});
     if (!result) return result;
     const auto fail = [&](std::vector<runtime::JsonPathStep> path, std::string_view problem) {
         return runtime::ReadError(fileName, path, problem, text);
     };
+    if (!report.findings.empty())
+        return fail(report.findings.front().path, report.findings.front().problem);
     if (!(read.rate > 0.0f)) return fail({PathMember("rate")}, "expected a frame rate above 0");
     if (!(read.length > 0.0f)) return fail({PathMember("length")}, "expected a length above 0");
     if (read.characters.empty()) return fail({PathMember("characters")}, "expected a character");

@@ -69,17 +69,23 @@ void MeleeStance::PlayReaction(runtime::SceneObject* from, const framework::HitI
 }
 
 void MeleeStance::ForceCancel() {
+    HeldMoment moment(Recording());
     const MeleePhase phase = CurrentPhase();
     m_Attacks.ForceCancel();
-    if (CombatHub* hub = Recording()) hub->Cancel(*Character(), phase, CancelMode::Forced, true);
+    if (CombatHub* hub = moment.Hub()) {
+        moment.Land(hub->CancelEvent(*Character(), phase, CancelMode::Forced, true));
+    }
     m_Input.Cancel();
 }
 
 void MeleeStance::TryToCancel() {
+    HeldMoment moment(Recording());
     const MeleePhase phase = CurrentPhase();
     const bool ok = m_Attacks.TryToCancel();
     m_LastCancelSuccessful = ok;
-    if (CombatHub* hub = Recording()) hub->Cancel(*Character(), phase, CancelMode::Tried, ok);
+    if (CombatHub* hub = moment.Hub()) {
+        moment.Land(hub->CancelEvent(*Character(), phase, CancelMode::Tried, ok));
+    }
     if (ok) m_Input.Cancel();
 }
 

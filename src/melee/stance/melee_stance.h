@@ -102,8 +102,7 @@ public:
     // The World's combat hub while a combat log records and the stance has a character; else
     // nullptr. The one check melee code makes before reporting a moment.
     CombatHub* Recording() const {
-        return m_Hub != nullptr && m_Hub->IsRecording() && Character() != nullptr ? m_Hub
-                                                                                  : nullptr;
+        return m_Hub != nullptr && m_Hub->IsRecording() && Character() != nullptr ? m_Hub : nullptr;
     }
     // Recording() of `character`'s melee stance; nullptr when it has none.
     static CombatHub* RecordingOf(const framework::CharacterHost& character);

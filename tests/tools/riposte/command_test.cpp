@@ -140,6 +140,11 @@ TEST_P(DuelCommandErrors, ExitWithUsageAndOneLineNamingTheProblem) {
         "{\n  \"content\": \"" + (AssetsPath() / "content").string() +
             "\",\n  \"characters\": [\n    {\"name\": \"A\",\n     \"weapon\": \"Axe\"}\n  ]\n}\n");
     WriteFile(folder.Path() / "broken.json", "{\"rate\": ");
+    WriteFile(folder.Path() / "misspelt.json",
+              "{\n  \"lenght\": 2,\n  \"characters\": [{\"name\": \"A\"}]\n}\n");
+    WriteFile(folder.Path() / "key.json",
+              "{\"characters\": [{\"name\": \"A\"}],\n \"script\": [{\"character\": \"A\", "
+              "\"key\": \"Z\"}]}\n");
     std::vector<std::string> args;
     for (const std::string& arg : GetParam().args) {
         std::string expanded = arg;
@@ -171,7 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "${DIR}/rate.json: rate: expected a frame rate above 0 (line 2)"},
         BadDuel{{"${DIR}/weapon.json"},
                 "${DIR}/weapon.json: characters[0].weapon: no MeleeWeapon named \"Axe\" (line 5)"},
-        BadDuel{{"${DIR}/broken.json"}, "${DIR}/broken.json: malformed JSON: "}));
+        BadDuel{{"${DIR}/broken.json"}, "${DIR}/broken.json: malformed JSON: "},
+        BadDuel{{"${DIR}/misspelt.json"},
+                "${DIR}/misspelt.json: lenght: unknown member 'lenght' (did you mean 'length'?) "
+                "(line 2)"},
+        BadDuel{
+            {"${DIR}/key.json"},
+            "${DIR}/key.json: script[0].key: expected one of A, B, C, D, E, F, G, H (line 2)"}));
 
 TEST(ValidateCommand, ShippedContentHasNoErrors) {
     const Outcome run = Invoke(RunValidate, {(AssetsPath() / "content").string()});
