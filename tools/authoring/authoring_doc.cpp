@@ -17,7 +17,7 @@ using runtime::Json;
 
 // A polymorphic member lists its kinds up to this many; beyond, the schema does.
 constexpr std::size_t MAX_LISTED_KINDS = 10;
-// Integer limits at least this wide are the integer type's, not worth a column entry.
+// Limits at least this wide are a type's own (an int32's, a float's), not worth a mention.
 constexpr double WIDE_LIMIT = 2147483647.0;
 
 constexpr std::string_view INTRODUCTION = R"(# Authoring content
@@ -104,11 +104,16 @@ std::string DefaultText(const Json& schema) {
     return Code(value.dump());
 }
 
+// "0 to 1", "at least 0", "at most 10"; nothing when both limits are as wide as an int32's.
 std::string RangeText(const Json& schema) {
     if (!schema.contains("minimum") || !schema.contains("maximum")) return "";
     const Json& minimum = schema["minimum"];
     const Json& maximum = schema["maximum"];
-    if (maximum.get<double>() >= WIDE_LIMIT) return "";
+    const bool lowIsWide = minimum.get<double>() <= -WIDE_LIMIT;
+    const bool highIsWide = maximum.get<double>() >= WIDE_LIMIT;
+    if (lowIsWide && highIsWide) return "";
+    if (highIsWide) return "at least " + minimum.dump();
+    if (lowIsWide) return "at most " + maximum.dump();
     return minimum.dump() + " to " + maximum.dump();
 }
 

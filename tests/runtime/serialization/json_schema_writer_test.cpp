@@ -25,9 +25,11 @@ struct Handle {
         v.Visit("m_Grip", m_Grip);
         v.Visit("m_Ratio", m_Ratio, FieldRange{0.0, 1.0});
         v.Visit("m_Node", m_Node);
+        v.Visit("m_Hits", m_Hits, FieldRange{1.0, 1e12});
     }
     Grip m_Grip = Grip::Firm;
     float m_Ratio = 0.5f;
+    std::int16_t m_Hits = 1;
     Node m_Node;
 };
 
@@ -110,6 +112,11 @@ TEST(JsonSchemaWriterRangesTest, NamedEnumerationsAndRangesAndRecursiveRecordsEn
     EXPECT_EQ(ratio["minimum"], 0.0);
     EXPECT_EQ(ratio["maximum"], 1.0);
     EXPECT_EQ(ratio["default"], 0.5);
+    // An integer's range narrows its type's limits and stays within them.
+    const Json& hits = schema["properties"]["m_Hits"];
+    EXPECT_EQ(hits,
+              (Json{{"type", "integer"}, {"minimum", 1}, {"maximum", 32767}, {"default", 1}}));
+    EXPECT_TRUE(hits["minimum"].is_number_integer());
     // A list of its own type: the schema stops at the nesting limit instead of recursing.
     std::size_t depth = 0;
     const Json* level = &schema["properties"]["m_Node"];

@@ -1,5 +1,6 @@
 #include "platform/runtime/serialization/json_schema_writer.h"
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -144,8 +145,20 @@ void JsonSchemaWriter::Field(std::string_view name, std::int64_t& value, std::in
 
 void JsonSchemaWriter::CheckRange(std::string_view name, double, FieldRange range) {
     Json& schema = Last(name);
-    schema["minimum"] = range.minimum;
-    schema["maximum"] = range.maximum;
+    if (schema.value("type", Json()) == "integer") {
+        // Narrows the integer type's own limits; a range beyond them leaves them as they are.
+        const auto lowest = schema["minimum"].get<std::int64_t>();
+        const auto highest = schema["maximum"].get<std::int64_t>();
+        if (range.minimum > static_cast<double>(lowest)) {
+            schema["minimum"] = static_cast<std::int64_t>(std::ceil(range.minimum));
+        }
+        if (range.maximum < static_cast<double>(highest)) {
+            schema["maximum"] = static_cast<std::int64_t>(std::floor(range.maximum));
+        }
+    } else {
+        schema["minimum"] = range.minimum;
+        schema["maximum"] = range.maximum;
+    }
 }
 
 bool JsonSchemaWriter::BeginObject(std::string_view name) {
