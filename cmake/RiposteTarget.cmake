@@ -3,6 +3,8 @@
 # riposte_library(NAME <short> DEPENDS <targets...>) makes the static library riposte_<short>
 # from every source below the calling folder, with the alias riposte::<short>. Includes are
 # written from src/, so that `#include "melee/stance/melee_stance.h"` reads the same everywhere.
+# Installed, the headers sit under include/riposte/: a consumer sees both include/ (for its own
+# `#include <riposte/melee/...>`) and include/riposte/ (for the headers' own includes).
 
 function(riposte_compile_options target)
   # Floating-point contraction changes results between compilers; the simulation must not.
@@ -26,7 +28,9 @@ function(riposte_library short)
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${short})
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
-    $<INSTALL_INTERFACE:include>)
+    $<BUILD_INTERFACE:${RIPOSTE_GENERATED_INCLUDE_DIR}>
+    $<INSTALL_INTERFACE:include>
+    $<INSTALL_INTERFACE:include/riposte>)
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
   # Consumers build with C++20 too: the headers use concepts, coroutines and std::span.
   target_compile_features(${target} PUBLIC cxx_std_20)

@@ -12,6 +12,8 @@ commands:
   duel SCENARIO.json   play a scripted fight headless and print its combat log
   validate DIR         check a content folder; exit 1 when it has errors
   customize            randomize, save and load customized characters
+  schema [TYPE]        print the JSON Schema of an asset type or the scenario file
+  authoring ASSETS     print the authoring guide (docs/authoring.md)
 
 Run `riposte <command> --help` for the options of each.
 )";
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     if (name == "duel") return RunDuel(rest, std::cout, std::cerr);
     if (name == "validate") return RunValidate(rest, std::cout, std::cerr);
     if (name == "customize") return RunCustomize(rest, std::cout, std::cerr);
+    if (name == "schema") return RunSchema(rest, std::cout, std::cerr);
+    if (name == "authoring") return RunAuthoring(rest, std::cout, std::cerr);
     std::cerr << "riposte: unknown command '" << name << "' (try riposte --help)\n";
     return EXIT_USAGE;
 }

@@ -26,12 +26,17 @@ TEST(AdTypesTest, MembersAreNamed) {
     EXPECT_EQ(ToString(BannerType::Banner), "Banner");
     EXPECT_EQ(ToString(BannerType::SmartBanner), "SmartBanner");
     EXPECT_EQ(ToString(BannerType::Adaptive), "Adaptive");
+    EXPECT_EQ(ToString(RewardedVideoOutcome::Completed), "Completed");
+    EXPECT_EQ(ToString(RewardedVideoOutcome::Skipped), "Skipped");
+    EXPECT_EQ(ToString(RewardedVideoOutcome::Failed), "Failed");
+    EXPECT_EQ(ToString(RewardedVideoOutcome::Unavailable), "Unavailable");
 }
 
 TEST(AdTypesTest, StrayValuesAreOutOfRange) {
     EXPECT_THROW(ToString(static_cast<AdPosition>(7)), runtime::ArgumentOutOfRangeError);
     EXPECT_THROW(ToString(static_cast<AdPosition>(-1)), runtime::ArgumentOutOfRangeError);
     EXPECT_THROW(ToString(static_cast<BannerType>(3)), runtime::ArgumentOutOfRangeError);
+    EXPECT_THROW(ToString(static_cast<RewardedVideoOutcome>(4)), runtime::ArgumentOutOfRangeError);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/ads/stand_in_ad_network.h"
@@ -18,7 +19,7 @@ using runtime::World;
 
 // One callback delivery: its argument and the frame it came in.
 struct Report {
-    bool watched;
+    RewardedVideoOutcome outcome;
     std::int64_t frame;
     friend bool operator==(const Report&, const Report&) = default;
 };
@@ -38,7 +39,9 @@ protected:
         Step(2);
     }
     CompletionCallback RecordInto(std::vector<Report>& reports) {
-        return [this, &reports](bool watched) { reports.push_back({watched, Frame()}); };
+        return [this, &reports](RewardedVideoOutcome outcome) {
+            reports.push_back({outcome, Frame()});
+        };
     }
     static std::function<void()> CountInto(int& count) {
         return [&count] { ++count; };
@@ -85,7 +88,7 @@ TEST_F(StandInAdNetworkTest, NothingShowsBeforeInitialization) {
     EXPECT_EQ(network.InterstitialsShown() + network.AppOpensShown(), 0);
     EXPECT_EQ(network.RewardedVideosShown(), 0);
     EXPECT_EQ(closed, 0);
-    EXPECT_EQ(reports, (std::vector<Report>{{false, 1}}));
+    EXPECT_EQ(reports, (std::vector<Report>{{RewardedVideoOutcome::Unavailable, 1}}));
 }
 
 TEST_F(StandInAdNetworkTest, AdsLoadAfterInitializationAndRaiseTheirEvents) {
@@ -121,7 +124,7 @@ TEST_F(StandInAdNetworkTest, AKindWithoutFillNeverLoads) {
     EXPECT_FALSE(network.IsInterstitialAvailable());
     EXPECT_EQ(loaded, 0);
     EXPECT_EQ(network.RewardedVideosShown(), 0);
-    EXPECT_EQ(reports, (std::vector<Report>{{false, 3}}));
+    EXPECT_EQ(reports, (std::vector<Report>{{RewardedVideoOutcome::Unavailable, 3}}));
 }
 
 TEST_F(StandInAdNetworkTest, AShownInterstitialIsUsedUpUntilTheNextHasLoaded) {
@@ -180,26 +183,33 @@ TEST_F(StandInAdNetworkTest, StrayPositionsAndTypesAreRefused) {
 }
 
 class RewardedOutcomeTest : public StandInAdNetworkTest,
-                            public ::testing::WithParamInterface<bool> {};
+                            public ::testing::WithParamInterface<RewardedVideoOutcome> {};
 
 TEST_P(RewardedOutcomeTest, ARewardedVideoReportsItsOutcomeOnceWhenItEnds) {
-    const bool watches = GetParam();
+    const RewardedVideoOutcome outcome = GetParam();
     network.Settings().m_ShowSeconds = 0.5;
-    network.Settings().m_WatchesToEnd = watches;
+    network.Settings().m_VideoOutcome = outcome;
     Initialize();
     std::vector<Report> reports;
     network.ShowRewardedVideo(RecordInto(reports));
-    network.Settings().m_WatchesToEnd = !watches;  // the outcome was fixed at the show
+    // The outcome was fixed at the show.
+    network.Settings().m_VideoOutcome = outcome == RewardedVideoOutcome::Completed
+                                            ? RewardedVideoOutcome::Skipped
+                                            : RewardedVideoOutcome::Completed;
     Step(1);
     EXPECT_TRUE(reports.empty());
     Step(5);
     EXPECT_EQ(network.RewardedVideosShown(), 1);
-    EXPECT_EQ(reports, (std::vector<Report>{{watches, 4}}));  // 0.5 s after the show in frame 2
+    EXPECT_EQ(reports, (std::vector<Report>{{outcome, 4}}));  // 0.5 s after the show in frame 2
 }
 
-INSTANTIATE_TEST_SUITE_P(WatchedOrSkipped, RewardedOutcomeTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(CompletedSkippedOrFailed, RewardedOutcomeTest,
+                         ::testing::Values(RewardedVideoOutcome::Completed,
+                                           RewardedVideoOutcome::Skipped,
+                                           RewardedVideoOutcome::Failed),
+                         [](const auto& test) { return std::string(ToString(test.param)); });
 
-TEST_F(StandInAdNetworkTest, ARequestWhileAVideoPlaysIsAnsweredFalseAndTheNextLoadsAfterIt) {
+TEST_F(StandInAdNetworkTest, ARequestWhileAVideoPlaysIsAnsweredUnavailableAndTheNextLoadsAfterIt) {
     network.Settings().m_ShowSeconds = 0.5;
     Initialize();
     std::vector<Report> first;
@@ -207,14 +217,14 @@ TEST_F(StandInAdNetworkTest, ARequestWhileAVideoPlaysIsAnsweredFalseAndTheNextLo
     network.ShowRewardedVideo(RecordInto(first));
     network.ShowRewardedVideo(RecordInto(second));
     Step(2);
-    EXPECT_EQ(first, (std::vector<Report>{{true, 4}}));
-    EXPECT_EQ(second, (std::vector<Report>{{false, 3}}));
+    EXPECT_EQ(first, (std::vector<Report>{{RewardedVideoOutcome::Completed, 4}}));
+    EXPECT_EQ(second, (std::vector<Report>{{RewardedVideoOutcome::Unavailable, 3}}));
     Step(1);
     std::vector<Report> third;
     network.ShowRewardedVideo(RecordInto(third));
     Step(2);
     EXPECT_EQ(network.RewardedVideosShown(), 2);
-    EXPECT_EQ(third, (std::vector<Report>{{true, 7}}));
+    EXPECT_EQ(third, (std::vector<Report>{{RewardedVideoOutcome::Completed, 7}}));
 }
 
 TEST_F(StandInAdNetworkTest, ARewardedVideoNeedsACompletionCallback) {
@@ -244,7 +254,7 @@ TEST_F(StandInAdNetworkTest, ItRunsOnUnscaledTimeWhileTheGameIsPaused) {
     std::vector<Report> reports;
     network.ShowRewardedVideo(RecordInto(reports));
     Step(2);
-    EXPECT_EQ(reports, (std::vector<Report>{{true, 4}}));
+    EXPECT_EQ(reports, (std::vector<Report>{{RewardedVideoOutcome::Completed, 4}}));
 }
 
 TEST_F(StandInAdNetworkTest, DestroyingTheNetworkDropsEveryPendingCallback) {

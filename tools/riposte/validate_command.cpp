@@ -1,4 +1,4 @@
-#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -20,22 +20,9 @@ Exit status 0 with no errors, 1 with errors; warnings are printed and never fata
 
 int RunValidate(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     std::string folder;
-    for (const std::string_view arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            out << HELP;
-            return EXIT_OK;
-        }
-        if (arg.starts_with("-")) {
-            return UsageError(err, "validate", "unknown option '" + std::string(arg) + "'");
-        }
-        if (!folder.empty()) return UsageError(err, "validate", "one folder only");
-        folder = arg;
-    }
-    if (folder.empty()) return UsageError(err, "validate", "expected DIR");
-    std::error_code ignored;
-    if (!std::filesystem::is_directory(folder, ignored)) {
-        err << folder << ": not a folder\n";
-        return EXIT_USAGE;
+    const FolderCommand command{"validate", HELP, "DIR"};
+    if (const std::optional<int> done = ReadFolderArgument(args, command, out, err, folder)) {
+        return *done;
     }
 
     runtime::TypeRegistry types;

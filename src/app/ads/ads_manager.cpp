@@ -50,12 +50,17 @@ void AdsManager::ShowRewardedVideo() {
     ads::AdMediation* mediation = m_Mediation.Get();
     if (mediation == nullptr || rewardedVideoShown) return;
     // The reward is money: the first report of this video decides and any later one is
-    // ignored, and a report reaching a destroyed manager does nothing.
-    mediation->ShowRewardedVideo([manager = runtime::Ref<AdsManager>(this),
-                                  reported = std::make_shared<bool>(false)](bool completed) {
-        if (std::exchange(*reported, true)) return;
-        if (AdsManager* live = manager.Get()) live->CompleteMethod(completed);
-    });
+    // ignored, and a report reaching a destroyed manager (or one the reward destroyed) goes
+    // no further.
+    mediation->ShowRewardedVideo(
+        [manager = runtime::Ref<AdsManager>(this),
+         reported = std::make_shared<bool>(false)](ads::RewardedVideoOutcome outcome) {
+            if (std::exchange(*reported, true)) return;
+            AdsManager* live = manager.Get();
+            if (live == nullptr) return;
+            live->CompleteMethod(outcome == ads::RewardedVideoOutcome::Completed);
+            if (manager.Get() != nullptr) live->onRewardedVideoEnded.Invoke(outcome);
+        });
     StartRoutine(RewardedVideoCooldown());
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/ads/ad_mediation.h"
+#include "platform/ads/ad_types.h"
 #include "platform/runtime/events/event.h"
 #include "platform/runtime/scene/component.h"
 #include "platform/runtime/scene/ref.h"
@@ -27,6 +28,11 @@ public:
     // The reward: invoked once for each rewarded video watched to the end, in the frame the
     // network reports it. Designers subscribe the payout here.
     runtime::Event<> onRewardedVideoCompleted;
+    // How each rewarded-video request that reached the network ended (Completed, Skipped,
+    // Failed or Unavailable): invoked exactly once per request, in the frame the network
+    // reports it, after any reward; never once the manager is destroyed. A request refused by
+    // the cooldown never reaches the network and is not reported.
+    runtime::Event<ads::RewardedVideoOutcome> onRewardedVideoEnded;
 
     // Shows the banner at the top, adaptive; logs "Banner".
     void ShowBanner();
@@ -41,7 +47,7 @@ public:
     void ShowAppOpen();
     // Unless its cooldown runs: asks for a rewarded video and starts the cooldown, whether or
     // not the network has a video. A video watched to the end invokes onRewardedVideoCompleted,
-    // then logs "RewardedVideo".
+    // then logs "RewardedVideo"; every outcome then reaches onRewardedVideoEnded.
     void ShowRewardedVideo();
 
 protected:

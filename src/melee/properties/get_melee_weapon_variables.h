@@ -13,6 +13,7 @@ namespace riposte::melee {
 // The weapon getter kinds that read a variable of type "melee-weapon", one per scope; each
 // yields the variable's weapon. Registered under their class names.
 
+// Reads the weapon from a local name variable.
 class GetMeleeWeaponLocalName final
     : public framework::TGetVariable<GetMeleeWeaponLocalName, std::shared_ptr<framework::Weapon>,
                                      ValueMeleeWeapon, framework::LocalNameVariableRef> {
@@ -23,6 +24,7 @@ public:
         "Returns the Melee Weapon value of a Local Name Variable";
 };
 
+// Reads the weapon from an element of a local list variable.
 class GetMeleeWeaponLocalList final
     : public framework::TGetVariable<GetMeleeWeaponLocalList, std::shared_ptr<framework::Weapon>,
                                      ValueMeleeWeapon, framework::LocalListVariableRef> {
@@ -33,6 +35,7 @@ public:
         "Returns the Melee Weapon value of a Local List Variable";
 };
 
+// Reads the weapon from a global name variable.
 class GetMeleeWeaponGlobalName final
     : public framework::TGetVariable<GetMeleeWeaponGlobalName, std::shared_ptr<framework::Weapon>,
                                      ValueMeleeWeapon, framework::GlobalNameVariableRef> {
@@ -43,6 +46,7 @@ public:
         "Returns the Melee Weapon value of a Global Name Variable";
 };
 
+// Reads the weapon from an element of a global list variable.
 class GetMeleeWeaponGlobalList final
     : public framework::TGetVariable<GetMeleeWeaponGlobalList, std::shared_ptr<framework::Weapon>,
                                      ValueMeleeWeapon, framework::GlobalListVariableRef> {

@@ -13,6 +13,7 @@ namespace riposte::melee {
 // The shield getter kinds that read a variable of type "shield", one per scope; each yields the
 // variable's shield. Registered under their class names.
 
+// Reads the shield from a local name variable.
 class GetShieldLocalName final
     : public framework::TGetVariable<GetShieldLocalName, std::shared_ptr<const framework::IShield>,
                                      ValueShield, framework::LocalNameVariableRef> {
@@ -23,6 +24,7 @@ public:
         "Returns the Shield value of a Local Name Variable";
 };
 
+// Reads the shield from an element of a local list variable.
 class GetShieldLocalList final
     : public framework::TGetVariable<GetShieldLocalList, std::shared_ptr<const framework::IShield>,
                                      ValueShield, framework::LocalListVariableRef> {
@@ -33,6 +35,7 @@ public:
         "Returns the Shield value of a Local List Variable";
 };
 
+// Reads the shield from a global name variable.
 class GetShieldGlobalName final
     : public framework::TGetVariable<GetShieldGlobalName, std::shared_ptr<const framework::IShield>,
                                      ValueShield, framework::GlobalNameVariableRef> {
@@ -43,6 +46,7 @@ public:
         "Returns the Shield value of a Global Name Variable";
 };
 
+// Reads the shield from an element of a global list variable.
 class GetShieldGlobalList final
     : public framework::TGetVariable<GetShieldGlobalList, std::shared_ptr<const framework::IShield>,
                                      ValueShield, framework::GlobalListVariableRef> {

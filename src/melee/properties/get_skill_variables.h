@@ -13,6 +13,7 @@ namespace riposte::melee {
 // The skill getter kinds that read a variable of type "skill", one per scope; each yields the
 // variable's skill, none when it holds something else. Registered under their class names.
 
+// Reads the skill from a local name variable.
 class GetSkillLocalName final
     : public framework::TGetVariable<GetSkillLocalName, std::shared_ptr<Skill>, ValueSkill,
                                      framework::LocalNameVariableRef> {
@@ -23,6 +24,7 @@ public:
         "Returns the Skill value of a Local Name Variable";
 };
 
+// Reads the skill from an element of a local list variable.
 class GetSkillLocalList final
     : public framework::TGetVariable<GetSkillLocalList, std::shared_ptr<Skill>, ValueSkill,
                                      framework::LocalListVariableRef> {
@@ -33,6 +35,7 @@ public:
         "Returns the Skill value of a Local List Variable";
 };
 
+// Reads the skill from a global name variable.
 class GetSkillGlobalName final
     : public framework::TGetVariable<GetSkillGlobalName, std::shared_ptr<Skill>, ValueSkill,
                                      framework::GlobalNameVariableRef> {
@@ -43,6 +46,7 @@ public:
         "Returns the Skill value of a Global Name Variable";
 };
 
+// Reads the skill from an element of a global list variable.
 class GetSkillGlobalList final
     : public framework::TGetVariable<GetSkillGlobalList, std::shared_ptr<Skill>, ValueSkill,
                                      framework::GlobalListVariableRef> {

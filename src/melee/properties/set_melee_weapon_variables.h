@@ -14,6 +14,7 @@ namespace riposte::melee {
 // variable keeps a weapon only when it is a MeleeWeapon); each reads back the variable's weapon.
 // Registered under their class names.
 
+// Writes the weapon into a local name variable.
 class SetMeleeWeaponLocalName final
     : public framework::TSetVariable<SetMeleeWeaponLocalName, std::shared_ptr<framework::Weapon>,
                                      ValueMeleeWeapon, framework::LocalNameVariableRef> {
@@ -24,6 +25,7 @@ public:
         "Sets the Melee Weapon value of a Local Name Variable";
 };
 
+// Writes the weapon into an element of a local list variable.
 class SetMeleeWeaponLocalList final
     : public framework::TSetVariable<SetMeleeWeaponLocalList, std::shared_ptr<framework::Weapon>,
                                      ValueMeleeWeapon, framework::LocalListVariableRef> {
@@ -34,6 +36,7 @@ public:
         "Sets the Melee Weapon value of a Local List Variable";
 };
 
+// Writes the weapon into a global name variable.
 class SetMeleeWeaponGlobalName final
     : public framework::TSetVariable<SetMeleeWeaponGlobalName, std::shared_ptr<framework::Weapon>,
                                      ValueMeleeWeapon, framework::GlobalNameVariableRef> {
@@ -44,6 +47,7 @@ public:
         "Sets the Melee Weapon value of a Global Name Variable";
 };
 
+// Writes the weapon into an element of a global list variable.
 class SetMeleeWeaponGlobalList final
     : public framework::TSetVariable<SetMeleeWeaponGlobalList, std::shared_ptr<framework::Weapon>,
                                      ValueMeleeWeapon, framework::GlobalListVariableRef> {

@@ -13,6 +13,7 @@ namespace riposte::melee {
 // The skill setter kinds that write a variable of type "skill", one per scope; each reads back
 // the variable's skill, none when it holds something else. Registered under their class names.
 
+// Writes the skill into a local name variable.
 class SetSkillLocalName final
     : public framework::TSetVariable<SetSkillLocalName, std::shared_ptr<Skill>, ValueSkill,
                                      framework::LocalNameVariableRef> {
@@ -22,6 +23,7 @@ public:
     static constexpr std::string_view DESCRIPTION = "Sets the Skill value of a Local Name Variable";
 };
 
+// Writes the skill into an element of a local list variable.
 class SetSkillLocalList final
     : public framework::TSetVariable<SetSkillLocalList, std::shared_ptr<Skill>, ValueSkill,
                                      framework::LocalListVariableRef> {
@@ -31,6 +33,7 @@ public:
     static constexpr std::string_view DESCRIPTION = "Sets the Skill value of a Local List Variable";
 };
 
+// Writes the skill into a global name variable.
 class SetSkillGlobalName final
     : public framework::TSetVariable<SetSkillGlobalName, std::shared_ptr<Skill>, ValueSkill,
                                      framework::GlobalNameVariableRef> {
@@ -41,6 +44,7 @@ public:
         "Sets the Skill value of a Global Name Variable";
 };
 
+// Writes the skill into an element of a global list variable.
 class SetSkillGlobalList final
     : public framework::TSetVariable<SetSkillGlobalList, std::shared_ptr<Skill>, ValueSkill,
                                      framework::GlobalListVariableRef> {

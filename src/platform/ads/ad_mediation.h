@@ -16,8 +16,8 @@ namespace riposte::ads {
 using InitializedCallback = std::function<void()>;
 // Called when a full-screen ad has closed.
 using ClosedCallback = std::function<void()>;
-// Called when a rewarded video ends: true when it was watched to the end, false otherwise.
-using CompletionCallback = std::function<void(bool watched)>;
+// Called when a rewarded-video request ends, with how it ended.
+using CompletionCallback = std::function<void(RewardedVideoOutcome outcome)>;
 
 // The ad-mediation package as the game sees it: one component in the scene that a game backs
 // with its ad networks (the stand-in network here; an SDK adapter on a device). Everything runs
@@ -54,8 +54,8 @@ public:
     virtual void ShowAppOpen(ClosedCallback onClosed) = 0;
 
     // Shows a rewarded video. `onComplete` is required (ArgumentError if empty) and is called
-    // exactly once per request: with whether the video was watched to the end, or with false
-    // when no video could be shown.
+    // exactly once per request: Completed, Skipped or Failed once a shown video ends, or
+    // Unavailable when no video could be shown.
     virtual void ShowRewardedVideo(CompletionCallback onComplete) = 0;
 
 protected:

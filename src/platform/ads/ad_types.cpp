@@ -36,4 +36,18 @@ std::string_view ToString(BannerType type) {
     runtime::ThrowOutOfRange("BannerType", static_cast<long long>(type));
 }
 
+std::string_view ToString(RewardedVideoOutcome outcome) {
+    switch (outcome) {
+        case RewardedVideoOutcome::Completed:
+            return "Completed";
+        case RewardedVideoOutcome::Skipped:
+            return "Skipped";
+        case RewardedVideoOutcome::Failed:
+            return "Failed";
+        case RewardedVideoOutcome::Unavailable:
+            return "Unavailable";
+    }
+    runtime::ThrowOutOfRange("RewardedVideoOutcome", static_cast<long long>(outcome));
+}
+
 }  // namespace riposte::ads

@@ -18,10 +18,16 @@ enum class AdPosition {
 // The size class of a banner: fixed, full-width smart, or adaptive to the screen width.
 enum class BannerType { Banner = 0, SmartBanner = 1, Adaptive = 2 };
 
+// How a rewarded-video request ended: watched to the end (the reward is due), closed before the
+// end, shown but failed to play, or no video to show (none loaded, or not initialized).
+enum class RewardedVideoOutcome { Completed = 0, Skipped = 1, Failed = 2, Unavailable = 3 };
+
 // The member's name ("Top", "BottomRight"); a value outside the members throws
 // ArgumentOutOfRangeError.
 std::string_view ToString(AdPosition position);
 // The member's name ("Adaptive"); a value outside the members throws ArgumentOutOfRangeError.
 std::string_view ToString(BannerType type);
+// The member's name ("Completed"); a value outside the members throws ArgumentOutOfRangeError.
+std::string_view ToString(RewardedVideoOutcome outcome);
 
 }  // namespace riposte::ads

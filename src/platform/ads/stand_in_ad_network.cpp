@@ -58,9 +58,9 @@ void StandInAdNetwork::ShowRewardedVideo(CompletionCallback onComplete) {
     }
     m_RewardedVideo.m_Ready = false;
     ++m_RewardedVideosShown;
-    const bool watched = m_Settings.m_WatchesToEnd;
+    const RewardedVideoOutcome outcome = m_Settings.m_VideoOutcome;
     StartRoutine(Presenting(&m_RewardedVideo,
-                            [report = std::move(onComplete), watched] { report(watched); }));
+                            [report = std::move(onComplete), outcome] { report(outcome); }));
 }
 
 Task<> StandInAdNetwork::Initializing(InitializedCallback onInitialized) {
@@ -92,7 +92,7 @@ Task<> StandInAdNetwork::Presenting(AdSlot* slot, ClosedCallback onClosed) {
 
 Task<> StandInAdNetwork::ReportingNoVideo(CompletionCallback onComplete) {
     co_await runtime::NextFrame(GetWorld().GetTasks());
-    onComplete(false);
+    onComplete(RewardedVideoOutcome::Unavailable);
 }
 
 }  // namespace riposte::ads

@@ -22,8 +22,8 @@ struct StandInNetworkSettings {
     bool m_HasInterstitials = true;
     bool m_HasRewardedVideos = true;
     bool m_HasBanners = true;
-    // Whether the viewer watches each rewarded video to the end (reported true) or skips it.
-    bool m_WatchesToEnd = true;
+    // How each shown rewarded video ends: watched to the end, skipped or failed to play.
+    RewardedVideoOutcome m_VideoOutcome = RewardedVideoOutcome::Completed;
 };
 
 // Where the banner shows and its size class.
@@ -56,7 +56,7 @@ public:
     void HideMRec() override;
     // Before initialization nothing shows and `onClosed` is dropped.
     void ShowAppOpen(ClosedCallback onClosed) override;
-    // Without a loaded video (or before initialization) reports false in the next frame.
+    // Without a loaded video (or before initialization) reports Unavailable in the next frame.
     void ShowRewardedVideo(CompletionCallback onComplete) override;
 
     StandInNetworkSettings& Settings() { return m_Settings; }

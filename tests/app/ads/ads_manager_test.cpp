@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@ namespace {
 using ads::AdPosition;
 using ads::BannerPlacement;
 using ads::BannerType;
+using ads::RewardedVideoOutcome;
 using ads::StandInAdNetwork;
 using runtime::LogLevel;
 using runtime::World;
@@ -23,21 +25,32 @@ using Lines = std::vector<std::string>;
 constexpr int REWARD = 100;
 
 // A network that, like some real ones, reports a rewarded video's end a second time (claiming
-// it was watched) right after its true report; counts the reports it delivers.
+// it was watched) right after its true report; counts the reports it delivers and keeps the
+// frame of the first.
 class RepeatingNetwork : public StandInAdNetwork {
 public:
     void ShowRewardedVideo(ads::CompletionCallback onComplete) override {
-        StandInAdNetwork::ShowRewardedVideo([this, report = std::move(onComplete)](bool watched) {
-            report(watched);
-            ++reports;
-            if (!repeats) return;
-            report(true);
-            ++reports;
-        });
+        StandInAdNetwork::ShowRewardedVideo(
+            [this, report = std::move(onComplete)](RewardedVideoOutcome outcome) {
+                if (reports == 0) firstReportFrame = GetWorld().GetTime().FrameCount();
+                report(outcome);
+                ++reports;
+                if (!repeats) return;
+                report(RewardedVideoOutcome::Completed);
+                ++reports;
+            });
     }
 
     bool repeats = true;
     int reports = 0;
+    std::int64_t firstReportFrame = -1;
+};
+
+// One outcome the manager reported and the frame it came in.
+struct Heard {
+    RewardedVideoOutcome outcome;
+    std::int64_t frame;
+    friend bool operator==(const Heard&, const Heard&) = default;
 };
 
 // A scene with an ad network and an AdsManager whose reward adds to `money`. Frames are a
@@ -55,6 +68,9 @@ protected:
         network->Settings() = settings;
         manager = &world.CreateObject("Ads").AddComponent<AdsManager>();
         manager->onRewardedVideoCompleted.Subscribe(&money, [this] { money += REWARD; });
+        manager->onRewardedVideoEnded.Subscribe(&heard, [this](RewardedVideoOutcome outcome) {
+            heard.push_back({outcome, world.GetTime().FrameCount()});
+        });
         Step(3);
         return added;
     }
@@ -77,6 +93,7 @@ protected:
     StandInAdNetwork* network = nullptr;
     AdsManager* manager = nullptr;
     int money = 0;
+    std::vector<Heard> heard;
 };
 
 TEST_F(AdsManagerTest, StartInitializesTheNetworkAndDestructionEndsEverySubscription) {
@@ -172,7 +189,7 @@ TEST_F(AdsManagerTest, CooldownsCountGameTime) {
 }
 
 TEST_F(AdsManagerTest, ASkippedVideoPaysNothingAndLogsNothing) {
-    settings.m_WatchesToEnd = false;
+    settings.m_VideoOutcome = RewardedVideoOutcome::Skipped;
     StartAds();
     manager->ShowRewardedVideo();
     Step(4);
@@ -226,20 +243,61 @@ TEST_F(AdsManagerTest, TheVideoCooldownStartsEvenWithoutAVideo) {
     EXPECT_EQ(money, 0);
 }
 
-class RepeatedReportTest : public AdsManagerTest, public ::testing::WithParamInterface<bool> {};
+// An outcome of a request and how the network is set up to give it.
+struct OutcomeCase {
+    RewardedVideoOutcome outcome;
+    bool hasVideos;
+};
 
-TEST_P(RepeatedReportTest, OnlyTheFirstReportOfAVideoCounts) {
-    const bool watched = GetParam();
-    settings.m_WatchesToEnd = watched;
+class RewardedVideoOutcomeTest : public AdsManagerTest,
+                                 public ::testing::WithParamInterface<OutcomeCase> {};
+
+// The network reports twice (the second time claiming a completed view); only the first report
+// counts: the reward is paid for a completed view only, and the interface hears the outcome
+// once, in the frame the network reported it.
+TEST_P(RewardedVideoOutcomeTest, EachOutcomeIsHeardExactlyOnceInTheFrameOfTheReport) {
+    const OutcomeCase test = GetParam();
+    settings.m_HasRewardedVideos = test.hasVideos;
+    settings.m_VideoOutcome = test.outcome;
+    settings.m_ShowSeconds = 0.5;
     auto& repeating = StartAds<RepeatingNetwork>();
     manager->ShowRewardedVideo();
-    Step(2);
+    Step(10);
+    const bool completed = test.outcome == RewardedVideoOutcome::Completed;
     EXPECT_EQ(repeating.reports, 2);
-    EXPECT_EQ(money, watched ? REWARD : 0);
-    EXPECT_EQ(Logged(), watched ? Lines{"Ad shown: RewardedVideo"} : Lines{});
+    EXPECT_EQ(heard, (std::vector<Heard>{{test.outcome, repeating.firstReportFrame}}));
+    EXPECT_EQ(money, completed ? REWARD : 0);
+    EXPECT_EQ(Logged(), completed ? Lines{"Ad shown: RewardedVideo"} : Lines{});
 }
 
-INSTANTIATE_TEST_SUITE_P(WatchedOrSkipped, RepeatedReportTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(EveryOutcome, RewardedVideoOutcomeTest,
+                         ::testing::Values(OutcomeCase{RewardedVideoOutcome::Completed, true},
+                                           OutcomeCase{RewardedVideoOutcome::Skipped, true},
+                                           OutcomeCase{RewardedVideoOutcome::Failed, true},
+                                           OutcomeCase{RewardedVideoOutcome::Unavailable, false}),
+                         [](const auto& test) {
+                             return std::string(ads::ToString(test.param.outcome));
+                         });
+
+TEST_F(AdsManagerTest, ThePaymentComesBeforeTheOutcome) {
+    StartAds();
+    int moneyWhenHeard = -1;
+    manager->onRewardedVideoEnded.Subscribe(&moneyWhenHeard,
+                                            [&](RewardedVideoOutcome) { moneyWhenHeard = money; });
+    manager->ShowRewardedVideo();
+    Step(2);
+    EXPECT_EQ(moneyWhenHeard, REWARD);
+}
+
+TEST_F(AdsManagerTest, ARewardThatDestroysTheManagerEndsTheReport) {
+    StartAds();
+    manager->onRewardedVideoCompleted.Subscribe(
+        manager, [this] { world.Destroy(manager->GetSceneObject()); });
+    manager->ShowRewardedVideo();
+    Step(2);
+    EXPECT_EQ(money, REWARD);
+    EXPECT_EQ(heard, std::vector<Heard>{});
+}
 
 TEST_F(AdsManagerTest, AReportAfterTheManagerIsDestroyedDoesNothing) {
     settings.m_ShowSeconds = 1.0;
@@ -250,6 +308,7 @@ TEST_F(AdsManagerTest, AReportAfterTheManagerIsDestroyedDoesNothing) {
     Step(8);
     EXPECT_EQ(repeating.reports, 1);
     EXPECT_EQ(money, 0);
+    EXPECT_EQ(heard, std::vector<Heard>{});
     EXPECT_EQ(Logged(), Lines{});
 }
 

@@ -289,5 +289,59 @@ TEST_F(CustomizeCommand, BadUsage) {
                     .starts_with("usage: riposte customize --seed N"));
 }
 
+TEST(SchemaCommand, ListsTheTypesThenPrintsOne) {
+    const Outcome list = Invoke(RunSchema, {});
+    ASSERT_EQ(list.status, EXIT_OK);
+    EXPECT_NE(list.out.find("\nSkill\n"), std::string::npos) << list.out;
+    EXPECT_TRUE(list.out.ends_with("\nscenario\n")) << list.out;
+
+    const Outcome skill = Invoke(RunSchema, {"Skill"});
+    ASSERT_EQ(skill.status, EXIT_OK) << skill.err;
+    const nlohmann::json schema = nlohmann::json::parse(skill.out);
+    EXPECT_EQ(schema["$schema"], "https://json-schema.org/draft/2020-12/schema");
+    EXPECT_EQ(schema["properties"]["type"]["const"], "Skill");
+    EXPECT_TRUE(schema["properties"].contains("m_MeleeSequence"));
+
+    const Outcome scenario = Invoke(RunSchema, {"scenario"});
+    ASSERT_EQ(scenario.status, EXIT_OK) << scenario.err;
+    EXPECT_TRUE(nlohmann::json::parse(scenario.out)["properties"].contains("characters"));
+}
+
+TEST(SchemaCommand, WritesEverySchemaIntoAFolder) {
+    testing::TemporaryFolder folder;
+    const Outcome run = Invoke(RunSchema, {"--out", folder.Path().string()});
+    ASSERT_EQ(run.status, EXIT_OK) << run.err;
+    const nlohmann::json weapon =
+        nlohmann::json::parse(ReadFile(folder.Path() / "MeleeWeapon.schema.json"));
+    EXPECT_EQ(weapon["title"], "MeleeWeapon");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "scenario.schema.json"));
+}
+
+TEST(SchemaCommand, BadArgumentsAreUsageErrors) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"NoSuchType"}, "riposte schema: no type 'NoSuchType' (riposte schema lists them)"},
+        {{"Skill", "Shield"}, "riposte schema: one type only"},
+        {{"--out"}, "riposte schema: --out needs a folder"},
+        {{"--bogus"}, "riposte schema: unknown option '--bogus'"},
+        {{"Skill", "--out", "x"}, "riposte schema: give a TYPE or --out, not both"},
+    };
+    for (const auto& test : cases) {
+        const Outcome run = Invoke(RunSchema, test.args);
+        EXPECT_EQ(run.status, EXIT_USAGE) << test.message;
+        EXPECT_EQ(run.ErrLine(), test.message);
+    }
+}
+
+TEST(AuthoringCommand, PrintsTheGuideOfAnAssetsFolder) {
+    const Outcome run = Invoke(RunAuthoring, {AssetsPath().string()});
+    ASSERT_EQ(run.status, EXIT_OK) << run.err;
+    EXPECT_EQ(run.OutLine(), "# Authoring content");
+    EXPECT_NE(run.out.find("(`assets/content/skills/finisher.json`"), std::string::npos);
+    EXPECT_EQ(Invoke(RunAuthoring, {}).ErrLine(), "riposte authoring: expected ASSETS");
+}
+
 }  // namespace
 }  // namespace riposte::command

@@ -48,7 +48,7 @@ public:
         if (m_Held != nullptr) return m_Held->GetName();
         return m_Resource.empty() ? std::string("(none)") : m_Resource;
     }
-    // Written as {"type": ..., "m_Resource": <name>}; reading a name lets go of a held resource,
+    // Written as `{"type": ..., "m_Resource": <name>}`; reading a name lets go of a held resource,
     // so a copy names the resource again rather than sharing it.
     void Fields(runtime::FieldVisitor& visitor) override {
         visitor.Visit("m_Resource", m_Resource);

@@ -21,7 +21,7 @@ struct NameVariable {
     std::string m_Name;
     std::unique_ptr<VariableValue> m_Value;
 
-    // Written as {"m_Name", "m_Value": {"type": <type id>, ...} or null}.
+    // Written as `{"m_Name", "m_Value": {"type": <type id>, ...} or null}`.
     void Fields(runtime::FieldVisitor& visitor) {
         visitor.Visit("m_Name", m_Name);
         visitor.Visit("m_Value", m_Value);

@@ -20,7 +20,7 @@ namespace riposte::framework {
 // The common body of a value class holding one T (a number, a text, a scene object, an asset
 // pointer): `Derived` gives `static constexpr IdString TYPE_ID`. Values of scene objects and of
 // assets cannot be saved (neither outlives the run as data); the others can. Written as
-// {"type": <TYPE_ID>, "m_Value": ...}; scene objects, which are set when a scene is built, have
+// `{"type": <TYPE_ID>, "m_Value": ...}`; scene objects, which are set when a scene is built, have
 // no serialized field.
 template <class Derived, class T>
 class TValue : public VariableValue {

@@ -20,6 +20,15 @@ const char* LevelName(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
+    if (m_Sink && !m_InSink) {
+        m_InSink = true;
+        struct Leave {
+            bool& inSink;
+            ~Leave() { inSink = false; }
+        } leave{m_InSink};
+        m_Sink(level, message);
+        return;
+    }
     m_Entries.push_back({level, std::string(message)});
     if (m_Echo) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),

@@ -7,9 +7,9 @@
 
 namespace riposte::runtime {
 
-// A colour of four float channels, nominally in [0, 1]; alpha defaults to opaque.
 class FieldVisitor;
 
+// A colour of four float channels, nominally in [0, 1]; alpha defaults to opaque.
 struct Color {
     float r = 0.0f;
     float g = 0.0f;

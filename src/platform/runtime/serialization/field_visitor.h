@@ -61,6 +61,8 @@ public:
     virtual bool IsEmpty() const = 0;
     // The registered name of the held value's class; empty when its class is not registered.
     virtual std::string_view TypeName(const TypeRegistry& types) const = 0;
+    // The names of every class registered for the slot's base, in name order.
+    virtual std::vector<std::string_view> TypeNames(const TypeRegistry& types) const = 0;
     // Replaces the held value by a new default instance of the class registered as `typeName`;
     // false (value kept) when there is none (readers only).
     [[nodiscard]] virtual bool Create(const TypeRegistry& types, std::string_view typeName) = 0;
@@ -162,7 +164,7 @@ public:
     virtual void EndObject() = 0;
     // A list field, visited element by element.
     virtual void Array(std::string_view name, ArraySlot& slot) = 0;
-    // An owned polymorphic value: null, or {"type": <registered name>, ...fields}.
+    // An owned polymorphic value: null, or `{"type": <registered name>, ...fields}`.
     virtual void Polymorphic(std::string_view name, PolymorphicSlot& slot) = 0;
     // A reference to a shared asset: null, or the asset's name.
     virtual void Reference(std::string_view name, AssetSlot& slot) = 0;
@@ -246,6 +248,9 @@ public:
     bool IsEmpty() const override { return m_Value == nullptr; }
     std::string_view TypeName(const TypeRegistry& types) const override {
         return types.NameOf<Base>(*m_Value);
+    }
+    std::vector<std::string_view> TypeNames(const TypeRegistry& types) const override {
+        return types.Names<Base>();
     }
     bool Create(const TypeRegistry& types, std::string_view typeName) override {
         std::unique_ptr<Base> created = types.Create<Base>(typeName);

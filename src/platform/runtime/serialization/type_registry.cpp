@@ -32,4 +32,13 @@ std::string_view TypeRegistry::FindName(std::type_index base, std::type_index ty
     return name == family->second.names.end() ? std::string_view() : std::string_view(name->second);
 }
 
+std::vector<std::string_view> TypeRegistry::FindNames(std::type_index base) const {
+    std::vector<std::string_view> names;
+    auto family = m_Families.find(base);
+    if (family == m_Families.end()) return names;
+    for (const auto& [name, factory] : family->second.factories)
+        names.push_back(name);
+    return names;
+}
+
 }  // namespace riposte::runtime

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 namespace riposte::runtime {
 
@@ -36,6 +37,12 @@ public:
         return factory == nullptr ? nullptr : (*std::any_cast<Factory<Base>>(factory))();
     }
 
+    // The names registered for `Base`, in name order.
+    template <class Base>
+    std::vector<std::string_view> Names() const {
+        return FindNames(typeid(Base));
+    }
+
     // The name that the class of `instance` is registered as for `Base`; empty when it is not.
     template <class Base>
     std::string_view NameOf(const Base& instance) const {
@@ -55,6 +62,7 @@ private:
     void Add(std::type_index base, std::type_index type, std::string name, std::any factory);
     const std::any* FindFactory(std::type_index base, std::string_view name) const;
     std::string_view FindName(std::type_index base, std::type_index type) const;
+    std::vector<std::string_view> FindNames(std::type_index base) const;
 
     std::map<std::type_index, Family> m_Families;
 };

@@ -39,9 +39,9 @@ public:
     // Ends the edit of a focused field: it loses the focus, then onEndEdit is invoked.
     void DeactivateInputField();
 
-    // Scripting the keyboard of a focused field: each character is typed in turn ('\b' deletes
-    // the last character, '\n' submits, anything else is appended while under the limit), with
-    // one onValueChanged per change. Nothing happens while the field is not focused.
+    // Scripting the keyboard of a focused field: each character is typed in turn (a backspace
+    // deletes the last character, a line feed submits, anything else is appended while under
+    // the limit), with one onValueChanged per change. Nothing happens while the field is not focused.
     void Type(std::string_view characters);
     // Scripting the Enter key: ends the edit of a focused field; it stays selected.
     void Submit() { DeactivateInputField(); }
