@@ -60,36 +60,46 @@
     return [offsetX + (x - bounds.minX) * scale, canvas.height - offsetY - (z - bounds.minZ) * scale, scale];
   }
 
-  function reacting(index, frame) {
-    // A reaction runs from its start record to its end record (or to the end of the fight).
-    let on = false;
+  // Per fighter, the frames spent in a reaction: from its start record to its end record (or
+  // to the end of the fight), worked out once so a redraw looks them up.
+  const reactionFrames = fighterNames.map(() => new Set());
+  (function findReactions() {
+    const since = new Map();
+    const mark = (index, from, to) => { for (let f = from; f < to; ++f) reactionFrames[index].add(f); };
     for (const e of events) {
-      if (e.frame > frame) break;
-      if (fighterIndex.get(e.characterName) !== index) continue;
-      if (e.kind === "reaction-start") on = true;
-      if (e.kind === "reaction-end") on = false;
+      const index = fighterIndex.get(e.characterName);
+      if (index === undefined) continue;
+      if (e.kind === "reaction-start" && !since.has(index)) since.set(index, e.frame);
+      if (e.kind === "reaction-end" && since.has(index)) { mark(index, since.get(index), e.frame); since.delete(index); }
     }
-    return on;
-  }
+    for (const [index, from] of since) mark(index, from, lastFrame + 1);
+  })();
+  const reacting = (index, frame) => reactionFrames[index].has(frame);
+
+  // The fighters' paths over the whole fight, faint, on a layer of their own.
+  const pathLayer = document.createElement("canvas");
+  pathLayer.width = canvas.width;
+  pathLayer.height = canvas.height;
+  (function drawPaths() {
+    const layer = pathLayer.getContext("2d");
+    layer.strokeStyle = "#ffffff30";
+    layer.lineWidth = 1;
+    fighterNames.forEach((_, index) => {
+      layer.beginPath();
+      poses.forEach((p, i) => {
+        const [x, y] = toCanvas(p.fighters[index].x, p.fighters[index].z);
+        if (i === 0) layer.moveTo(x, y); else layer.lineTo(x, y);
+      });
+      layer.stroke();
+    });
+  })();
 
   function drawArena() {
     context.clearRect(0, 0, canvas.width, canvas.height);
     const pose = poseByFrame.get(state.frame);
     if (!pose) return;
-    // Paths so far, faint.
-    fighterNames.forEach((_, index) => {
-      context.beginPath();
-      let started = false;
-      for (const p of poses) {
-        if (p.frame > state.frame) break;
-        const f = p.fighters[index];
-        const [x, y] = toCanvas(f.x, f.z);
-        if (started) context.lineTo(x, y); else { context.moveTo(x, y); started = true; }
-      }
-      context.strokeStyle = "#ffffff30";
-      context.lineWidth = 1;
-      context.stroke();
-    });
+    // The fighters' whole paths, drawn once.
+    context.drawImage(pathLayer, 0, 0);
     // Trail ribbons: quads between consecutive edge segments.
     for (const trail of pose.trails) {
       context.fillStyle = "#ffffff26";

@@ -1,6 +1,8 @@
 // Browser test of the replay page: for each scenario, writes its page and its JSON log with the
 // riposte command, opens the page in headless Chromium, checks that no script error occurs, steps
 // frame by frame to the first strike, and reads what the page shows against the log.
+// Then opens the page of a crowd (10 fighters, 60 s at 60 Hz) and reports how long a frame takes
+// to show, as a figure to read rather than a pass mark.
 // Usage: node replay_test.mjs RIPOSTE SCENARIO_DIR OUT_DIR
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, readdirSync } from "node:fs";
@@ -98,6 +100,35 @@ try {
       failures += 1;
       console.error(`FAIL ${name}: ${error.message}`);
     }
+  }
+
+  // The crowd: the page must load and redraw without error; its redraw cost is printed.
+  try {
+    const crowd = resolve(import.meta.dirname, "crowd_10_fighters_60s.json");
+    const page_file = resolve(outDir, "crowd_10_fighters_60s.html");
+    execFileSync(riposte, ["duel", crowd, "--html", page_file], { stdio: "ignore" });
+    const page = await (await browser.newContext({ viewport: { width: 1280, height: 900 } })).newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    const started = Date.now();
+    await page.goto(pathToFileURL(page_file).href);
+    await page.waitForFunction(() => window.riposteReplay !== undefined);
+    const loaded = Date.now() - started;
+    const perFrame = await page.evaluate(() => {
+      const replay = window.riposteReplay;
+      const count = 600;
+      const start = performance.now();
+      for (let i = 0; i < count; ++i) replay.seek(replay.lastFrame - count + i);
+      return (performance.now() - start) / count;
+    });
+    const markers = await page.$$eval("#timeline .marker", (nodes) => nodes.length);
+    check(markers > 0, "the crowd's timeline shows no marker");
+    check(errors.length === 0, `script errors: ${errors.join("; ")}`);
+    await page.screenshot({ path: resolve(outDir, "crowd_10_fighters_60s.png") });
+    console.log(`ok crowd: loaded in ${loaded} ms, ${perFrame.toFixed(2)} ms per frame shown, ${markers} markers`);
+  } catch (error) {
+    failures += 1;
+    console.error(`FAIL crowd: ${error.message}`);
   }
 } finally {
   await browser.close();
