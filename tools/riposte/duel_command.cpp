@@ -1,4 +1,5 @@
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -6,6 +7,7 @@
 
 #include "duel/duel.h"
 #include "duel/record_writer.h"
+#include "duel/replay_page.h"
 #include "duel/svg_writer.h"
 #include "riposte/command.h"
 
@@ -13,11 +15,12 @@ namespace riposte::command {
 namespace {
 
 constexpr std::string_view HELP =
-    R"(usage: riposte duel SCENARIO.json [--json] [--svg FILE] [--hash] [--rate HZ]
+    R"(usage: riposte duel SCENARIO.json [--json] [--svg FILE] [--html FILE] [--hash] [--rate HZ]
 
 Plays the scenario headless and prints its combat log, one line per event.
   --json       print the events as JSON lines instead
   --svg FILE   draw the arena and a timeline per character into FILE
+  --html FILE  write a replay page to scrub frame by frame into FILE (self-contained)
   --hash       print a hash of the simulation state per frame and at the end
   --rate HZ    override the scenario's frame rate
 )";
@@ -27,6 +30,7 @@ struct DuelOptions {
     bool json = false;
     bool hash = false;
     std::string svg;
+    std::string html;
     std::optional<float> rate;
 };
 
@@ -54,12 +58,14 @@ int RunDuel(std::span<const std::string_view> args, std::ostream& out, std::ostr
             options.json = true;
         } else if (arg == "--hash") {
             options.hash = true;
-        } else if (arg == "--svg" || arg == "--rate") {
+        } else if (arg == "--svg" || arg == "--html" || arg == "--rate") {
             if (i + 1 >= args.size())
                 return UsageError(err, "duel", std::string(arg) + " needs a value");
             const std::string_view value = args[++i];
             if (arg == "--svg") {
                 options.svg = value;
+            } else if (arg == "--html") {
+                options.html = value;
             } else if (!(options.rate = ParseRate(value))) {
                 return UsageError(
                     err, "duel",
@@ -100,6 +106,15 @@ int RunDuel(std::span<const std::string_view> args, std::ostream& out, std::ostr
         if (svg) duel::WriteSvg(*duel, svg);
         if (!svg) {
             err << options.svg << ": cannot write the picture\n";
+            return EXIT_USAGE;
+        }
+    }
+    if (!options.html.empty()) {
+        std::ofstream html(options.html, std::ios::binary | std::ios::trunc);
+        const std::string title = std::filesystem::path(options.scenario).stem().string();
+        if (html) duel::WriteReplayPage(*duel, title, html);
+        if (!html) {
+            err << options.html << ": cannot write the replay page\n";
             return EXIT_USAGE;
         }
     }

@@ -1,0 +1,21 @@
+# Writes a C++ source holding the replay page's template, style and script as string constants,
+# so the command carries its page while the page's code stays plain files under tools/replay.
+# Run at build time: cmake -DSOURCE_DIR=... -DOUTPUT=... -P embed.cmake
+set(delimiter "riposte_replay")
+set(body "// Generated from tools/replay at build time; edit the files there.\n")
+string(APPEND body "#include \"duel/replay_files.h\"\n\nnamespace riposte::duel {\n\n")
+foreach(pair "REPLAY_HTML=replay.html" "REPLAY_CSS=replay.css" "REPLAY_JS=replay.js")
+  string(REPLACE "=" ";" parts "${pair}")
+  list(GET parts 0 name)
+  list(GET parts 1 file)
+  file(READ "${SOURCE_DIR}/${file}" text)
+  string(FIND "${text}" ")${delimiter}\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${file} holds the embedding delimiter")
+  endif()
+  string(APPEND body "const std::string_view ${name} = R\"${delimiter}(${text})${delimiter}\";\n\n")
+endforeach()
+string(APPEND body "}  // namespace riposte::duel\n")
+file(WRITE "${OUTPUT}.new" "${body}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")
