@@ -1,6 +1,7 @@
 #include "platform/runtime/assets/content_folder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -64,10 +65,20 @@ bool ReadText(const std::filesystem::path& path, std::string& text) {
     return true;
 }
 
-// The line a parse error names, "... (line L, column C)"; 0 when it names none.
-int LineOfParseError(std::string_view message) {
-    const std::size_t at = message.rfind("(line ");
-    return at == std::string_view::npos ? 0 : std::atoi(message.data() + at + 6);
+// A parse error as a diagnostic: the parser's "<reason> (line L, column C)" becomes the line L
+// and the message "<reason> at column C", so the line is not given twice.
+Diagnostic ParseDiagnostic(std::string file, std::string message) {
+    Diagnostic diagnostic{Severity::Error, std::move(file), {}, 0, std::move(message)};
+    const std::size_t at = diagnostic.message.rfind(" (line ");
+    if (at == std::string::npos) return diagnostic;
+    diagnostic.line = std::atoi(diagnostic.message.c_str() + at + 7);
+    const std::size_t column = diagnostic.message.find(", column ", at);
+    std::string rest = column == std::string::npos
+                           ? std::string()
+                           : " at column " + diagnostic.message.substr(column + 9);
+    if (!rest.empty()) rest.pop_back();  // the closing parenthesis
+    diagnostic.message = diagnostic.message.substr(0, at) + rest;
+    return diagnostic;
 }
 
 class FolderLoader {
@@ -115,9 +126,7 @@ private:
         }
         ParsedJson parsed = ParseJson(document.text, {});
         if (!parsed.result.ok) {
-            const int line = LineOfParseError(parsed.result.message);
-            m_Diagnostics.push_back(
-                {Severity::Error, document.file, {}, line, std::move(parsed.result.message)});
+            m_Diagnostics.push_back(ParseDiagnostic(document.file, std::move(parsed.result.message)));
             return;
         }
         document.json = std::move(parsed.value);
