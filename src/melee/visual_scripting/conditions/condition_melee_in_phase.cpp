@@ -5,6 +5,8 @@
 
 #include "melee/utilities/melee_phase_name.h"
 
+#include "melee/stance/melee_stance.h"
+
 namespace riposte::melee {
 namespace {
 
