@@ -90,10 +90,12 @@ public:
     std::vector<std::shared_ptr<Asset>> Load() {
         for (const std::filesystem::path& path : ContentFiles(m_Folder, m_Diagnostics))
             Create(path);
+        // Every name is unique (Create refuses one the folder or the database already uses), so
+        // every Add here and below succeeds.
         for (const std::shared_ptr<Asset>& asset : m_Assets.Assets())
-            m_Staging.Add(asset);
+            static_cast<void>(m_Staging.Add(asset));
         for (Document& document : m_Documents)
-            m_Staging.Add(document.asset);
+            static_cast<void>(m_Staging.Add(document.asset));
         for (Document& document : m_Documents)
             Read(document);
         FindCycles();
@@ -242,7 +244,7 @@ ContentReport LoadContentFolder(const std::filesystem::path& folder, AssetDataba
     report.diagnostics = std::move(loader.Diagnostics());
     if (report.HasErrors()) return report;
     for (std::shared_ptr<Asset>& asset : loaded)
-        assets.Add(std::move(asset));
+        static_cast<void>(assets.Add(std::move(asset)));
     return report;
 }
 
