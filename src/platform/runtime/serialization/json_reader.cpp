@@ -263,7 +263,7 @@ void JsonReader::Reference(std::string_view name, AssetSlot& slot) {
     const Json* json = Find(name);
     if (json == nullptr) return;
     if (json->is_null()) {
-        slot.Set(nullptr);
+        static_cast<void>(slot.Set(nullptr));  // an empty reference fits every slot
         return;
     }
     if (const SharedAssets* shared = m_Options.sharedAssets; shared != nullptr) {
