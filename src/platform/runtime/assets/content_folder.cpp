@@ -1,17 +1,20 @@
 #include "platform/runtime/assets/content_folder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/runtime/assets/validation_context.h"
+#include "platform/runtime/serialization/field_visitor.h"
 #include "platform/runtime/serialization/json_reader.h"
 #include "platform/runtime/serialization/json_text.h"
 #include "platform/runtime/serialization/type_registry.h"
@@ -81,6 +84,32 @@ Diagnostic ParseDiagnostic(std::string file, std::string message) {
     return diagnostic;
 }
 
+// Empties every asset reference of an object, nested values and lists included, so assets that
+// refer to each other in a cycle can be freed. Leaves every other field as it is.
+class ReferenceRelease final : public FieldVisitor {
+public:
+    bool IsReading() const override { return true; }
+    void Field(std::string_view, bool&) override {}
+    void Field(std::string_view, std::int64_t&, std::int64_t, std::int64_t) override {}
+    void Field(std::string_view, float&) override {}
+    void Field(std::string_view, double&) override {}
+    void Field(std::string_view, std::string&) override {}
+    void Field(std::string_view, std::int64_t&, std::span<const EnumName>) override {}
+    bool BeginObject(std::string_view) override { return true; }
+    void EndObject() override {}
+    void Array(std::string_view, ArraySlot& slot) override {
+        for (std::size_t index = 0; index < slot.Size(); ++index)
+            slot.VisitElement(*this, index);
+    }
+    void Polymorphic(std::string_view, PolymorphicSlot& slot) override {
+        if (!slot.IsEmpty()) slot.VisitFields(*this);
+    }
+    void Reference(std::string_view, AssetSlot& slot) override {
+        static_cast<void>(slot.Set(nullptr));  // an empty reference fits every slot
+    }
+    void Resource(std::string_view, ResourceSlot&) override {}
+};
+
 class FolderLoader {
 public:
     FolderLoader(const std::filesystem::path& folder, const AssetDatabase& assets,
@@ -128,7 +157,8 @@ private:
         }
         ParsedJson parsed = ParseJson(document.text, {});
         if (!parsed.result.ok) {
-            m_Diagnostics.push_back(ParseDiagnostic(document.file, std::move(parsed.result.message)));
+            m_Diagnostics.push_back(
+                ParseDiagnostic(document.file, std::move(parsed.result.message)));
             return;
         }
         document.json = std::move(parsed.value);
@@ -242,7 +272,12 @@ ContentReport LoadContentFolder(const std::filesystem::path& folder, AssetDataba
     FolderLoader loader(folder, assets, types, options);
     std::vector<std::shared_ptr<Asset>> loaded = loader.Load();
     report.diagnostics = std::move(loader.Diagnostics());
-    if (report.HasErrors()) return report;
+    if (report.HasErrors()) {
+        ReferenceRelease release;
+        for (const std::shared_ptr<Asset>& asset : loaded)
+            release.Visit({}, *asset);
+        return report;
+    }
     for (std::shared_ptr<Asset>& asset : loaded)
         static_cast<void>(assets.Add(std::move(asset)));
     return report;
