@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/runtime/core/errors.h"
-#include "platform/runtime/tasks/block_pool.h"
+#include "platform/runtime/memory/block_pool.h"
 #include "platform/runtime/tasks/task_cancelled_error.h"
 #include "platform/runtime/tasks/task_core.h"
 #include "platform/runtime/tasks/task_promise.h"
@@ -79,7 +79,7 @@ public:
     template <typename U>
     requires std::constructible_from<T, U&&>
     static Task FromResult(U&& value) {
-        auto state = detail::MakePooledShared<detail::TaskState<T>>();
+        auto state = MakePooledShared<detail::TaskState<T>>();
         state->SetResult(std::forward<U>(value));
         state->Finish();
         return Task(std::move(state));
@@ -112,7 +112,7 @@ public:
 
     // A task that has already completed, for operations that finish at once.
     static Task Completed() {
-        auto state = detail::MakePooledShared<detail::TaskState<void>>();
+        auto state = MakePooledShared<detail::TaskState<void>>();
         state->Finish();
         return Task(std::move(state));
     }

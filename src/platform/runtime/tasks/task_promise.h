@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/runtime/tasks/block_pool.h"
+#include "platform/runtime/memory/block_pool.h"
 #include "platform/runtime/tasks/task_cancelled_error.h"
 #include "platform/runtime/tasks/task_core.h"
 

@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 
-namespace riposte::runtime::detail {
+namespace riposte::runtime {
 
-// Memory for coroutine frames and task states, recycled through free lists of 64-byte size
-// classes (up to BlockPool::MAX_POOLED bytes; larger blocks go straight to the heap), so that
-// starting tasks allocates nothing once the lists have reached the peak number of live tasks.
+// Memory for small objects made and dropped all the time (coroutine frames, task states, run
+// tokens), recycled through free lists of 64-byte size classes (up to BlockPool::MAX_POOLED
+// bytes; larger blocks go straight to the heap), so that starting tasks allocates nothing once
+// the lists hold the peak number of live objects.
 //
 // The free lists are per thread (thread_local): they are a cache of unused memory, never state
 // a World can observe, so Worlds running on one thread or on different threads share nothing
@@ -43,10 +45,10 @@ struct BlockPoolAllocator {
     }
 };
 
-// A shared T whose control block and value come from the BlockPool.
-template <class T>
-std::shared_ptr<T> MakePooledShared() {
-    return std::allocate_shared<T>(BlockPoolAllocator<T>());
+// A shared T (made from `args`) whose control block and value come from the BlockPool.
+template <class T, class... Args>
+std::shared_ptr<T> MakePooledShared(Args&&... args) {
+    return std::allocate_shared<T>(BlockPoolAllocator<T>(), std::forward<Args>(args)...);
 }
 
-}  // namespace riposte::runtime::detail
+}  // namespace riposte::runtime

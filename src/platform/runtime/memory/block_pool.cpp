@@ -1,9 +1,9 @@
-#include "platform/runtime/tasks/block_pool.h"
+#include "platform/runtime/memory/block_pool.h"
 
 #include <array>
 #include <new>
 
-namespace riposte::runtime::detail::BlockPool {
+namespace riposte::runtime::BlockPool {
 namespace {
 
 constexpr std::size_t CLASSES = MAX_POOLED / GRANULE;
@@ -68,4 +68,4 @@ void Release(void* block, std::size_t size) noexcept {
     head = ::new (block) Node{head};
 }
 
-}  // namespace riposte::runtime::detail::BlockPool
+}  // namespace riposte::runtime::BlockPool
