@@ -46,7 +46,7 @@ namespace {
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 constexpr int PRESS_EVERY = 12;
 constexpr int SWEEP_FRAMES = 24;
-constexpr int WARM_UP_FRAMES = 96;
+constexpr int WARM_UP_FRAMES = 240;
 constexpr int PAIRS_PER_ROW = 50;
 
 std::shared_ptr<Skill> MakeSkill(const std::string& name) {
