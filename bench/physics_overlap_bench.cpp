@@ -76,10 +76,12 @@ struct Scene {
             shapes[i] = colliders[i]->GetWorldShape();
         }
     }
-    void Move(std::uint64_t query) {
-        ForEachMove(query, [this](std::size_t index, const glm::vec3& position) {
+    // Makes the moves before query `query`; brute force also needs the shapes brought up to
+    // date, which a physics world does itself.
+    void Move(std::uint64_t query, bool updateShapes) {
+        ForEachMove(query, [&](std::size_t index, const glm::vec3& position) {
             colliders[index]->GetTransform().SetPosition(position);
-            shapes[index] = colliders[index]->GetWorldShape();
+            if (updateShapes) shapes[index] = colliders[index]->GetWorldShape();
         });
     }
 };
@@ -184,7 +186,7 @@ void RunRiposte(benchmark::State& state, Query query) {
     std::array<Collider*, QUERY_SLOTS> buffer{};
     PhysicsWorld& physics = scene.world.GetPhysics();
     RunStream(
-        state, scene.poses.size(), [&](std::uint64_t n) { scene.Move(n); },
+        state, scene.poses.size(), [&](std::uint64_t n) { scene.Move(n, false); },
         [&](std::size_t i) { return query(physics, scene.poses[i], buffer); });
 }
 
@@ -209,7 +211,7 @@ void RunBruteForce(benchmark::State& state, ShapeOf shapeOf) {
     scene.Reset();
     std::array<Collider*, QUERY_SLOTS> buffer{};
     RunStream(
-        state, scene.poses.size(), [&](std::uint64_t n) { scene.Move(n); },
+        state, scene.poses.size(), [&](std::uint64_t n) { scene.Move(n, true); },
         [&](std::size_t i) { return BruteForce(scene, shapeOf(scene.poses[i]), buffer); });
 }
 
