@@ -121,6 +121,7 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.m_Proxy = m_DynamicTree.CreateProxy(bounds.Expanded(DYNAMIC_AABB_MARGIN), &collider);
     collider.m_DynamicSlot = m_Dynamic.size();
     m_Dynamic.push_back(&collider);
+    ++m_DynamicChanges;
     ++collider.GetTransform().m_DynamicColliders;
 }
 
@@ -136,6 +137,7 @@ void PhysicsWorld::Remove(Collider& collider) {
         m_Dynamic[collider.m_DynamicSlot] = last;
         last->m_DynamicSlot = collider.m_DynamicSlot;
         m_Dynamic.pop_back();
+        ++m_DynamicChanges;
         Transform& transform = collider.GetTransform();
         if (--transform.m_DynamicColliders == 0) Unlist(transform);
     }
@@ -193,6 +195,10 @@ void PhysicsWorld::Prepare() {
     if (m_StaticChanges > 0 && m_StaticChanges * STATIC_REBUILD_DIVISOR >= m_StaticCount) {
         m_StaticTree.Rebuild();
         m_StaticChanges = 0;
+    }
+    if (m_DynamicChanges > 0 && m_DynamicChanges * STATIC_REBUILD_DIVISOR >= m_Dynamic.size()) {
+        m_DynamicTree.Rebuild();
+        m_DynamicChanges = 0;
     }
 }
 
