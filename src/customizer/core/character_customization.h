@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "customizer/core/save_file_cache.h"
 #include "customizer/records/scr_obj_apparel.h"
 #include "customizer/records/scr_obj_hair.h"
 #include "customizer/records/scr_obj_presets.h"
@@ -215,6 +216,8 @@ private:
     runtime::Task<> Dress(std::vector<std::string> names, std::vector<int> materials);
 
     std::string SavePath;
+    // The save document as this customizer last read or wrote it, for its next save.
+    SaveFileCache m_SaveCache;
     // The panel created from UI; none without UI or a Tailor_UI_Manager.
     runtime::Ref<runtime::SceneObject> UI_Instance;
     std::vector<runtime::Ref<runtime::SceneObject>> HairObjects;

@@ -1,6 +1,7 @@
 #include "customizer/core/character_customization.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "customizer/core/save_file.h"
@@ -45,8 +46,7 @@ void CharacterCustomization::SaveToJSON(const std::string& name) {
     if (!files.Exists(SaveFilePath())) createSaveFile();
     if (name.empty() || !StoredCharacterData) return;
 
-    Tailor_SaveData saved;
-    if (const runtime::ReadResult read = ReadSaveFile(files, SavePath, saved); !read) {
+    if (const runtime::ReadResult read = m_SaveCache.Read(files, SavePath); !read) {
         LogError("Failed to save character: " + read.message);
         return;
     }
@@ -58,13 +58,16 @@ void CharacterCustomization::SaveToJSON(const std::string& name) {
     copy.CharacterName = name;
     copy.CharacterPrefab = GetSceneObject().GetName();
 
-    const auto existing = FindNamed(saved.SavedCharacters, name);
-    if (existing != saved.SavedCharacters.end()) {
+    auto& records = m_SaveCache.Data().SavedCharacters;
+    const auto existing = FindNamed(records, name);
+    const auto changed = static_cast<std::size_t>(existing - records.begin());
+    if (existing != records.end()) {
         *existing = std::move(copy);
     } else {
-        saved.SavedCharacters.push_back(std::move(copy));
+        records.push_back(std::move(copy));
     }
-    if (const runtime::FileWriteResult written = WriteSaveFile(files, SavePath, saved); !written) {
+    if (const runtime::FileWriteResult written = m_SaveCache.Write(files, SavePath, changed);
+        !written) {
         LogError("Failed to save character: " + written.message);
     }
 }

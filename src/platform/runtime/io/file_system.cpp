@@ -90,6 +90,16 @@ std::error_code FileSystem::Fault(FileWriteStep step) const {
     return m_FaultHook ? m_FaultHook(step) : std::error_code();
 }
 
+std::optional<FileStamp> FileSystem::Stamp(const std::filesystem::path& path) const {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return FileStamp{static_cast<std::uintmax_t>(status.st_size),
+                     static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
+                         status.st_mtim.tv_nsec,
+                     static_cast<std::uint64_t>(status.st_dev),
+                     static_cast<std::uint64_t>(status.st_ino)};
+}
+
 FileWriteResult FileSystem::WriteText(const std::filesystem::path& path, std::string_view text) {
     const std::filesystem::path folder = path.parent_path();
     std::filesystem::path temporary = path;

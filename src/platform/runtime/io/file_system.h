@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -35,6 +37,17 @@ enum class FileWriteStep {
     Replace = 3,          // the temporary file takes the target's name in one step
 };
 
+// What tells one version of a file from another: its size, modification time and identity
+// (device and inode). A safe write replaces the file, so every write gives it a new identity.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 // Whole-file text reading and writing for the files an app keeps (the persistent data folder).
 // Writes are safe: the text goes into a temporary file in the target's folder, which is flushed
 // to the disk and then renamed over the target in one step, so a crash or a full disk at any
@@ -57,6 +70,9 @@ public:
     // Reads the whole file at `path`: Missing when there is none, Failed (with the reason) when it
     // cannot be read, a folder included.
     FileReadResult ReadText(const std::filesystem::path& path) const;
+
+    // The stamp of the regular file at `path`; none when there is none or it cannot be told.
+    std::optional<FileStamp> Stamp(const std::filesystem::path& path) const;
 
     // Replaces the file at `path` by `text`, creating its folder when missing. On failure the old
     // file, if any, is left exactly as it was and the temporary file is removed.
