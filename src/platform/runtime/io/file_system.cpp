@@ -22,6 +22,11 @@ std::string NotRegular(const std::filesystem::path& path) {
     return path.string() + ": not a regular file";
 }
 
+std::string TooLarge(const std::filesystem::path& path) {
+    return path.string() + ": larger than " + std::to_string(FileSystem::MAXIMUM_READ_SIZE) +
+           " bytes";
+}
+
 // A file descriptor closed when it goes out of scope.
 class Descriptor {
 public:
@@ -98,6 +103,9 @@ FileReadResult FileSystem::ReadText(const std::filesystem::path& path) const {
         return {FileReadStatus::Failed, {}, Describe(path, LastError())};
     }
     if (!S_ISREG(info.st_mode)) return {FileReadStatus::Failed, {}, NotRegular(path)};
+    if (static_cast<std::uintmax_t>(info.st_size) > MAXIMUM_READ_SIZE) {
+        return {FileReadStatus::Failed, {}, TooLarge(path)};
+    }
     FileReadResult result;
     char buffer[8192];
     for (;;) {
@@ -108,11 +116,8 @@ FileReadResult FileSystem::ReadText(const std::filesystem::path& path) const {
             return {FileReadStatus::Failed, {}, Describe(path, LastError())};
         }
         result.text.append(buffer, static_cast<std::size_t>(count));
-        if (result.text.size() > MAXIMUM_READ_SIZE) {
-            return {FileReadStatus::Failed, {},
-                    path.string() + ": larger than " + std::to_string(MAXIMUM_READ_SIZE) +
-                        " bytes"};
-        }
+        // A file that grows while it is read.
+        if (result.text.size() > MAXIMUM_READ_SIZE) return {FileReadStatus::Failed, {}, TooLarge(path)};
     }
     return result;
 }
