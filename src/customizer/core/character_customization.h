@@ -109,7 +109,8 @@ public:
     runtime::Task<> ApplyCharacterVarsAsync(const Tailor_CharacterData& characterData);
 
     // Sets a blendshape on every mesh of the character, or hands a body-shaping key (a name
-    // containing "BodyCustomization") to setBodyCustomization; `save` records it in Blendshapes.
+    // containing "BodyCustomization") to setBodyCustomization; `save` records it in Blendshapes,
+    // and with it the keys a body-shaping key sets in turn (never while applying a record).
     void setBlendshapeByName(std::string_view name, float value, bool save);
     // Hands a body-shaping key to the first IBodyCustomization under the character, if any.
     void setBodyCustomization(std::string_view name, float value);
@@ -232,6 +233,8 @@ private:
     runtime::Task<> m_RunningRoutine;
     bool m_Prepared = false;
     bool m_Initialized = false;
+    // Unrecorded body-shaping keys being set now: the keys they set in turn are not recorded.
+    int m_UnrecordedBodyKeys = 0;
     // Scratch lists reused by the edits (which sliders may call every frame), so that they
     // allocate nothing once grown. Valid during one edit only.
     std::vector<runtime::Renderer*> m_Renderers;
