@@ -122,9 +122,9 @@ TEST_F(SaveResilienceTest, AFullDiskOrAReadOnlyFolderRefusesTheSaveAndLosesNothi
         {runtime::FileWriteStep::Write, std::errc::no_space_on_device},
         {runtime::FileWriteStep::CreateTemporary, std::errc::read_only_file_system},
     };
-    for (const auto& [failing, error] : faults) {
-        m_World.Files().SetFaultHook([failing, error](runtime::FileWriteStep step) {
-            return step == failing ? std::make_error_code(error) : std::error_code();
+    for (const auto& [step, error] : faults) {
+        m_World.Files().SetFaultHook([failing = step, code = error](runtime::FileWriteStep at) {
+            return at == failing ? std::make_error_code(code) : std::error_code();
         });
         m_World.GetLog().Clear();
         SaveHair("Braids");

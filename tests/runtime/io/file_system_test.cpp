@@ -148,10 +148,10 @@ TEST_F(FileSystemTest, AKeptBackupHoldsThePreviousGenerationAndSurvivesFailures)
     const std::pair<FileWriteStep, const char*> failures[] = {
         {FileWriteStep::Write, "two"}, {FileWriteStep::Backup, "two"},
         {FileWriteStep::Replace, "four"}};
-    for (const auto& [failing, backupText] : failures) {
-        m_Files.SetFaultHook([failing](FileWriteStep step) {
-            return step == failing ? std::make_error_code(std::errc::no_space_on_device)
-                                   : std::error_code();
+    for (const auto& [step, backupText] : failures) {
+        m_Files.SetFaultHook([failing = step](FileWriteStep at) {
+            return at == failing ? std::make_error_code(std::errc::no_space_on_device)
+                                 : std::error_code();
         });
         EXPECT_FALSE(m_Files.WriteText(m_File, "five", true));
         EXPECT_EQ(Bytes(m_File), "four");
