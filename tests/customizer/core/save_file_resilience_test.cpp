@@ -39,10 +39,6 @@ protected:
     }
     std::string BackupPath() const { return SaveBackupPath(SavePath()); }
     std::string BackupText() const { return runtime::FileSystem().ReadText(BackupPath()).text; }
-    std::string LastError() {
-        const auto& entries = m_World.GetLog().Entries();
-        return entries.empty() ? std::string() : entries.back().message;
-    }
 };
 
 TEST_F(SaveResilienceTest, EachSaveKeepsThePreviousGenerationAsTheBackup) {
