@@ -28,6 +28,8 @@ function(riposte_library short)
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
     $<INSTALL_INTERFACE:include>)
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+  # Consumers build with C++20 too: the headers use concepts, coroutines and std::span.
+  target_compile_features(${target} PUBLIC cxx_std_20)
   riposte_compile_options(${target})
   set_property(GLOBAL APPEND PROPERTY RIPOSTE_LIBRARIES ${target})
 endfunction()
@@ -49,5 +51,6 @@ function(riposte_test short)
   target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <glm/glm.hpp>
                             <glm/gtc/quaternion.hpp> <functional> <memory> <string> <vector>)
   include(GoogleTest)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  # A test that hangs fails after a minute instead of stalling CI.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 60)
 endfunction()

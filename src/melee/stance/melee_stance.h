@@ -5,7 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "melee/stance/attacks/attacks.h"
+#include "melee/combat_log/combat_hub.h"
+#include "melee/fwd.h"
 #include "melee/stance/input/input.h"
 #include "melee/utilities/melee_vocabulary.h"
 #include "platform/framework/characters/character_stance.h"
@@ -17,9 +18,6 @@
 #include "platform/runtime/scene/scene_object.h"
 
 namespace riposte::melee {
-
-class MeleeWeapon;
-class Skill;
 
 // The melee module of one character: everything melee that happens to it goes through here —
 // presses into its input buffer, scripted skills and reactions, cancels and incoming hits — and
@@ -49,8 +47,9 @@ public:
     void OnEnable(framework::CharacterHost& character) override;
     // Disables the stance and stops following the target and re-raising the use events.
     void OnDisable(framework::CharacterHost& character) override;
-    // The machine's per-frame update: the current attack state's update.
-    void OnUpdate() override { m_Attacks.Update(); }
+    // The machine's per-frame update: the current attack state's update (first, while a combat
+    // log records, the presses whose buffer window closed are reported).
+    void OnUpdate() override;
 
     // A charge or execute press of `key`, into the buffer.
     void InputCharge(MeleeKey key) { m_Input.InputCharge(key); }
@@ -70,7 +69,7 @@ public:
     // LastCancelSuccessful, and the buffer is emptied on success.
     void TryToCancel();
     // Lets the running skill strike again what it already struck.
-    void ResetHitsBuffer() { m_Attacks.ResetHitsBuffer(); }
+    void ResetHitsBuffer();
     // A strike of `skill` by `attacker` that was not blocked: nothing for a synced skill (its
     // target already reacts); mid-skill the strike damages the poise and interrupts only when
     // it breaks it; otherwise the character reacts (fallback allowed).
@@ -85,7 +84,7 @@ public:
     // first enable.
     const framework::ScriptArgs& Args() const { return m_Args; }
     // The running attack's phase.
-    MeleePhase CurrentPhase() const { return m_Attacks.Phase(); }
+    MeleePhase CurrentPhase() const;
 
     // The buffer's window, in seconds (set by scripting).
     float BufferWindow() const { return m_Input.BufferWindow(); }
@@ -94,8 +93,16 @@ public:
     // The stance's input buffer and attack state machine.
     Input& GetInput() { return m_Input; }
     const Input& GetInput() const { return m_Input; }
-    Attacks& GetAttacks() { return m_Attacks; }
-    const Attacks& GetAttacks() const { return m_Attacks; }
+    Attacks& GetAttacks() { return *m_Attacks; }
+    const Attacks& GetAttacks() const { return *m_Attacks; }
+
+    // The World's combat hub while a combat log records and the stance has a character; else
+    // nullptr. The one check melee code makes before reporting a moment.
+    CombatHub* Recording() const {
+        return m_Hub != nullptr && m_Hub->IsRecording() && Character() != nullptr ? m_Hub : nullptr;
+    }
+    // Recording() of `character`'s melee stance; nullptr when it has none.
+    static CombatHub* RecordingOf(const framework::CharacterHost& character);
 
     // Raised, while enabled, when the buffer consumes a charge (execute) press, with its key.
     runtime::Event<MeleeKey>& EventInputCharge() { return m_EventInputCharge; }
@@ -107,9 +114,12 @@ private:
     void OnInputExecute(MeleeKey key) { m_EventInputExecute.Invoke(key); }
 
     Input m_Input;
-    Attacks m_Attacks;
+    // Held by pointer so that users of the stance need not see every attack state.
+    std::unique_ptr<Attacks> m_Attacks;
     bool m_LastCancelSuccessful = false;
     bool m_HasArgs = false;
+    // The World's combat hub, found on the first enable; it outlives every scene object.
+    CombatHub* m_Hub = nullptr;
     framework::ScriptArgs m_Args;
     runtime::Event<MeleeKey> m_EventInputCharge;
     runtime::Event<MeleeKey> m_EventInputExecute;
