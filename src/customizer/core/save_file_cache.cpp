@@ -45,17 +45,20 @@ void SaveFileCache::Forget() {
     m_Path.clear();
 }
 
-runtime::ReadResult SaveFileCache::Read(const runtime::FileSystem& files, const std::string& path) {
+SaveDocumentRead SaveFileCache::Read(const runtime::FileSystem& files, const std::string& path) {
     const std::optional<runtime::FileStamp> stamp = files.Stamp(path);
     if (m_Stamp && stamp == m_Stamp && path == m_Path) return {};
     Forget();
-    runtime::ReadResult result = ReadSaveFile(files, path, m_Data);
-    if (!result) return result;
+    SaveDocumentRead read = ReadSaveDocument(files, path, m_Data);
+    if (!read.result) return read;
     m_Texts.assign(m_Data.SavedCharacters.size(), std::string());
-    // Taken before the read: a change in between makes the next use read again.
-    m_Stamp = stamp;
-    m_Path = path;
-    return result;
+    // Taken before the read: a change in between makes the next use read again. A document
+    // from the backup is not the file's, so the next use reads the file again.
+    if (read.fileProblem.empty()) {
+        m_Stamp = stamp;
+        m_Path = path;
+    }
+    return read;
 }
 
 runtime::FileWriteResult SaveFileCache::Write(runtime::FileSystem& files, const std::string& path,
@@ -75,7 +78,7 @@ runtime::FileWriteResult SaveFileCache::Write(runtime::FileSystem& files, const 
             text += m_Texts[i];
         }
         text += DOCUMENT_END;
-        written = files.WriteText(path, text);
+        written = files.WriteText(path, text, true);
     } else {
         // An empty list, or a record that cannot be written, which the whole-document writer
         // reports with its member path.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "customizer/core/save_file.h"
 #include "customizer/records/tailor_save_data.h"
 #include "platform/runtime/io/file_system.h"
 #include "platform/runtime/serialization/read_result.h"
@@ -19,13 +20,15 @@ namespace riposte::customizer {
 // read or write forgets everything kept.
 class SaveFileCache {
 public:
-    // The document at `path`, as ReadSaveFile gives it: the kept one when the file is unchanged
-    // since this cache last read or wrote it, else read and parsed again. On failure nothing is
+    // The document at `path`, as ReadSaveDocument gives it (the file, else its backup): the kept
+    // one when the file is unchanged since this cache last read or wrote it, else read and
+    // parsed again. Only a document read from the file itself is kept; on failure nothing is
     // kept and Data() is empty.
-    runtime::ReadResult Read(const runtime::FileSystem& files, const std::string& path);
+    SaveDocumentRead Read(const runtime::FileSystem& files, const std::string& path);
     // The document after a successful Read; the caller edits it for the next Write.
     Tailor_SaveData& Data() { return m_Data; }
-    // Writes Data() whole to `path` exactly as WriteSaveFile does, after the record at
+    // Writes Data() whole to `path` exactly as WriteSaveFile does (the file it replaces kept as
+    // the backup), after the record at
     // `changed` was replaced or appended.
     runtime::FileWriteResult Write(runtime::FileSystem& files, const std::string& path,
                                    std::size_t changed);
