@@ -32,4 +32,21 @@ std::string_view TypeRegistry::FindName(std::type_index base, std::type_index ty
     return name == family->second.names.end() ? std::string_view() : std::string_view(name->second);
 }
 
+std::vector<std::string_view> TypeRegistry::Names(std::type_index base) const {
+    std::vector<std::string_view> names;
+    auto family = m_Families.find(base);
+    if (family == m_Families.end()) return names;
+    names.reserve(family->second.factories.size());
+    for (const auto& [name, factory] : family->second.factories)
+        names.emplace_back(name);
+    return names;
+}
+
+std::size_t TypeRegistry::Size() const {
+    std::size_t size = 0;
+    for (const auto& [base, family] : m_Families)
+        size += family.factories.size();
+    return size;
+}
+
 }  // namespace riposte::runtime

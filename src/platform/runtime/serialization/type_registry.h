@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 namespace riposte::runtime {
 
@@ -42,6 +44,15 @@ public:
         return FindName(typeid(Base), typeid(instance));
     }
 
+    // The names registered for `Base`, in name order; empty when none is.
+    template <class Base>
+    std::vector<std::string_view> NamesOf() const {
+        return Names(typeid(Base));
+    }
+
+    // The number of classes registered, over every base.
+    std::size_t Size() const;
+
 private:
     template <class Base>
     using Factory = std::unique_ptr<Base> (*)();
@@ -55,6 +66,7 @@ private:
     void Add(std::type_index base, std::type_index type, std::string name, std::any factory);
     const std::any* FindFactory(std::type_index base, std::string_view name) const;
     std::string_view FindName(std::type_index base, std::type_index type) const;
+    std::vector<std::string_view> Names(std::type_index base) const;
 
     std::map<std::type_index, Family> m_Families;
 };
