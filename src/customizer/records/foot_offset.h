@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/serialization/field_visitor.h"
+
 namespace riposte::customizer {
 
 // The foot posture a shoe imposes. A negative HeightOffset imposes none; otherwise the three
@@ -9,6 +11,12 @@ struct FootOffset {
     float HeightOffset = -1.0f;
     float FootRotation = 0.0f;
     float BallRotation = 0.0f;
+
+    void Fields(runtime::FieldVisitor& visitor) {
+        visitor.Visit("HeightOffset", HeightOffset);
+        visitor.Visit("FootRotation", FootRotation);
+        visitor.Visit("BallRotation", BallRotation);
+    }
 };
 
 }  // namespace riposte::customizer

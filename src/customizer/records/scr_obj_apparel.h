@@ -10,6 +10,7 @@
 #include "platform/runtime/assets/asset.h"
 #include "platform/runtime/rendering/texture.h"
 #include "platform/runtime/resources/object_template.h"
+#include "platform/runtime/serialization/field_visitor.h"
 
 namespace riposte::customizer {
 
@@ -28,6 +29,18 @@ struct Apparel {
     std::vector<Tailor_Apparel_Material_Collection> Materials;
     // Neck shrink in hundredths; negative leaves the neck alone.
     float NeckShrink = 0.0f;
+
+    // Resources are written by name and read from the World's resources.
+    void Fields(runtime::FieldVisitor& visitor) {
+        visitor.Visit("Name", Name);
+        visitor.Visit("Mesh", Mesh);
+        visitor.Visit("DisplayName", DisplayName);
+        visitor.Visit("AddCopyPoseScript", AddCopyPoseScript);
+        visitor.Visit("Mask", Mask);
+        visitor.Visit("FootOffset", FootOffset);
+        visitor.Visit("Materials", Materials);
+        visitor.Visit("NeckShrink", NeckShrink);
+    }
 };
 
 // An apparel table: the items of one apparel slot and the skin mask property they write. Shared
@@ -39,6 +52,14 @@ public:
     // The skin's texture property that receives an item's mask.
     Tailor_Property SkinMaskProperty;
     std::string Label;
+
+    // "m_Name", then "Items", "SkinMaskProperty", "Label".
+    void Fields(runtime::FieldVisitor& visitor) override {
+        Asset::Fields(visitor);
+        visitor.Visit("Items", Items);
+        visitor.Visit("SkinMaskProperty", SkinMaskProperty);
+        visitor.Visit("Label", Label);
+    }
 };
 
 }  // namespace riposte::customizer

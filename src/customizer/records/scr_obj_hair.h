@@ -8,6 +8,8 @@
 #include "platform/runtime/assets/asset.h"
 #include "platform/runtime/rendering/texture.h"
 #include "platform/runtime/resources/object_template.h"
+#include "platform/runtime/serialization/field_visitor.h"
+#include "platform/runtime/ui/sprite.h"
 
 namespace riposte::customizer {
 
@@ -21,6 +23,17 @@ struct Hairstyle {
     std::shared_ptr<runtime::Texture> ShadowMap;
     // Follow the body by copying bone poses instead of binding to its skeleton.
     bool AddCopyPoseScript = false;
+    // Shown by the hair picker; may be none.
+    std::shared_ptr<const runtime::Sprite> Icon;
+
+    // Resources are written by name and read from the World's resources.
+    void Fields(runtime::FieldVisitor& visitor) {
+        visitor.Visit("Name", Name);
+        visitor.Visit("Mesh", Mesh);
+        visitor.Visit("ShadowMap", ShadowMap);
+        visitor.Visit("AddCopyPoseScript", AddCopyPoseScript);
+        visitor.Visit("Icon", Icon);
+    }
 };
 
 // A hair table: the hairstyles of one hair slot and the skin and tint properties they write.
@@ -32,6 +45,14 @@ public:
     Tailor_Property SkinShadowMapProperty;
     // The colour property (with its colour) that tints the hair.
     Tailor_Property HairTintProperty;
+
+    // "m_Name", then "Hairstyles", "SkinShadowMapProperty", "HairTintProperty".
+    void Fields(runtime::FieldVisitor& visitor) override {
+        Asset::Fields(visitor);
+        visitor.Visit("Hairstyles", Hairstyles);
+        visitor.Visit("SkinShadowMapProperty", SkinShadowMapProperty);
+        visitor.Visit("HairTintProperty", HairTintProperty);
+    }
 };
 
 }  // namespace riposte::customizer

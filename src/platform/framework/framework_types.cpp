@@ -13,6 +13,7 @@
 #include "platform/framework/variables/built_in_values.h"
 #include "platform/framework/variables/global_list_variables.h"
 #include "platform/framework/variables/global_name_variables.h"
+#include "platform/runtime/assets/runtime_asset_types.h"
 
 namespace riposte::framework {
 
@@ -35,6 +36,7 @@ void RegisterFrameworkTypes(runtime::TypeRegistry& types) {
     types.Register<GetObjectTemplateInstance,
                    ValueGetterKind<std::shared_ptr<runtime::ObjectTemplate>>>(
         "GetObjectTemplateInstance");
+    runtime::RegisterRuntimeAssetTypes(types);
     types.Register<BoneMask, runtime::Asset>("BoneMask");
     types.Register<ReactionAsset, runtime::Asset>("ReactionAsset");
 

@@ -13,7 +13,8 @@ namespace riposte::framework {
 // "GetLocationSelf", "GetLocationTarget" and "GetLocationTrack"; the instruction track
 // "TrackInstructions" and its "ClipInstruction"; the 2D input sources
 // "InputVector2MotionSecondary" and "InputVector2MousePosition"; the data assets "BoneMask",
-// "ReactionAsset", "GlobalNameVariables" and "GlobalListVariables"; and the variable value
+// "ReactionAsset", "GlobalNameVariables" and "GlobalListVariables" and the runtime's
+// (runtime::RegisterRuntimeAssetTypes: "AnimationClip", "AudioClip"); and the variable value
 // types by type id ("number", "string", "boolean", "scene-object").
 // Call once per registry (a second call is an ArgumentError, as every duplicate registration).
 void RegisterFrameworkTypes(runtime::TypeRegistry& types);

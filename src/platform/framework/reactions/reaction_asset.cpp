@@ -15,7 +15,10 @@ ReactionResult ReactionAsset::Run(CharacterHost& character, const ScriptArgs& ar
     if (!CanRun(character, args, input)) return {};
     const GestureConfig config(0.0f, 0.0f, m_Speed, false, m_TransitionIn, m_TransitionOut);
     character.GetGestures().CrossFade(m_Animation, nullptr, BlendMode::Blend, config, true);
-    return {m_Animation->Length(), m_Speed, m_CancelTime, m_Gravity, weak_from_this().lock()};
+    // Asset shares ownership with every shared_ptr that holds it, also with the one a reader
+    // made from an Asset pointer, so a loaded reaction reports itself as one built in code does.
+    return {m_Animation->Length(), m_Speed, m_CancelTime, m_Gravity,
+            std::static_pointer_cast<const ReactionAsset>(weak_from_this().lock())};
 }
 
 void ReactionAsset::Fields(runtime::FieldVisitor& visitor) {

@@ -16,7 +16,7 @@ class CharacterHost;
 // A hit reaction: an animation a struck character plays on its gesture layer, with its speed,
 // fades, cancel time and gravity. A data asset shared through std::shared_ptr and read-only at
 // run time; it must be owned by a shared_ptr for its runs to report it (Reaction()).
-class ReactionAsset : public runtime::Asset, public std::enable_shared_from_this<ReactionAsset> {
+class ReactionAsset : public runtime::Asset {
 public:
     // True when the reaction can play on `character` for `args` and `input`: it has an
     // animation and the character is not dead.

@@ -1,5 +1,6 @@
 #include "platform/runtime/animation/animation_clip.h"
 
+#include <limits>
 #include <utility>
 
 #include "platform/runtime/serialization/field_visitor.h"
@@ -19,7 +20,7 @@ bool AnimationClip::HasRootMotion() const {
 
 void AnimationClip::Fields(FieldVisitor& visitor) {
     Asset::Fields(visitor);
-    visitor.Visit("m_Length", m_Length);
+    visitor.Visit("m_Length", m_Length, FieldRange{0.0, std::numeric_limits<float>::max()});
     visitor.Visit("m_RootMotionVelocity", m_RootMotionVelocity);
     visitor.Visit("m_RootMotionAngularVelocity", m_RootMotionAngularVelocity);
     if (visitor.IsReading()) SetLength(m_Length);

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
 namespace riposte::runtime {
 
 class FieldVisitor;
+class ValidationContext;
 
 // Base of every data asset (skills, weapons, catalogues, ...): a named object shared through
 // std::shared_ptr and read-only at run time. References to assets are written by name and
 // resolved through an AssetDatabase, so the name must stay fixed while the asset is in one.
-class Asset {
+// The base shares ownership with its shared_ptr whatever type that pointer was made from (a
+// reader creates assets as Asset), so an asset can hand out pointers to itself.
+class Asset : public std::enable_shared_from_this<Asset> {
 public:
     virtual ~Asset() = default;
 
@@ -22,6 +26,10 @@ public:
     // Lists the serialized fields, starting with "m_Name"; derived assets call Asset::Fields
     // first and then visit their own fields in data-model order.
     virtual void Fields(FieldVisitor& visitor);
+
+    // Checks that need the whole asset (links between fields, designer lints) after a strict
+    // read, reporting to `context` at JSON pointers into the document read; by default none.
+    virtual void Validate(ValidationContext& context) const { (void)context; }
 
 protected:
     Asset() = default;

@@ -1,5 +1,6 @@
 #include "platform/runtime/audio/audio_clip.h"
 
+#include <limits>
 #include <utility>
 
 #include "platform/runtime/serialization/field_visitor.h"
@@ -15,7 +16,7 @@ void AudioClip::SetLength(float seconds) { m_Length = seconds > 0.0f ? seconds :
 
 void AudioClip::Fields(FieldVisitor& visitor) {
     Asset::Fields(visitor);
-    visitor.Visit("m_Length", m_Length);
+    visitor.Visit("m_Length", m_Length, FieldRange{0.0, std::numeric_limits<float>::max()});
     if (visitor.IsReading()) SetLength(m_Length);
 }
 

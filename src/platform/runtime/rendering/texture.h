@@ -9,6 +9,9 @@ namespace riposte::runtime {
 // std::shared_ptr between materials and the resource store.
 class Texture {
 public:
+    // Serialized fields refer to it by name, looked up in the World's ResourceStore.
+    using IsNamedResource = void;
+
     // A negative width or height is an ArgumentError.
     explicit Texture(std::string name, int width = 0, int height = 0);
 

@@ -14,6 +14,9 @@ class World;
 // object with components and children. Instantiating never changes the template.
 class ObjectTemplate {
 public:
+    // Serialized fields refer to it by name, looked up in the World's ResourceStore.
+    using IsNamedResource = void;
+
     using Builder = std::function<void(SceneObject& root)>;
 
     ObjectTemplate(std::string name, Builder builder)

@@ -17,23 +17,20 @@
 #include <glm/vec4.hpp>
 
 #include "platform/runtime/assets/asset.h"
+#include "platform/runtime/resources/resource_store.h"
+#include "platform/runtime/serialization/enum_name.h"
 #include "platform/runtime/serialization/type_registry.h"
 
 namespace riposte::runtime {
 
 class FieldVisitor;
 
-// One member of an enumeration that is written by name: its value and the name written.
-struct EnumName {
-    std::int64_t value;
-    std::string_view name;
+// The range authored data should keep a number in, for strict reads: `Visit("m_Ratio", m_Ratio,
+// FieldRange{0.0, 1.0})`. Plain reads accept any value.
+struct FieldRange {
+    double minimum;
+    double maximum;
 };
-
-// An EnumName entry for an enumeration member: `Named(MeleeDirection::Forward, "Forward")`.
-template <class E>
-constexpr EnumName Named(E value, std::string_view name) {
-    return {static_cast<std::int64_t>(value), name};
-}
 
 // A type that lists its serialized fields through `Fields(FieldVisitor&)`; it is read and
 // written as a JSON object.
@@ -89,6 +86,22 @@ protected:
     ~AssetSlot() = default;
 };
 
+// A resource (texture, sprite, object template) that serialized data names, seen by a visitor.
+// Lives for one Resource call.
+class ResourceSlot {
+public:
+    // The held resource's name; empty when none is held.
+    virtual std::string_view Name() const = 0;
+    // Holds the resource of the field's type named `name` in `resources`; false (resource
+    // kept) when there is none (readers only).
+    virtual bool Resolve(const ResourceStore& resources, std::string_view name) = 0;
+    // Holds none (readers only).
+    virtual void Reset() = 0;
+
+protected:
+    ~ResourceSlot() = default;
+};
+
 // Walks the serialized fields of an object. Every asset, component and record lists its fields
 // once, in data-model order, and the same list serves reading, writing and deep copy:
 //
@@ -104,16 +117,21 @@ public:
     virtual bool IsReading() const = 0;
 
     // Visits the field `name` of any supported kind: bool, integers and enumerations (written as
-    // their integer value), float, double, std::string, glm vectors and quaternions (objects of
+    // their integer value; read by member name too when HasEnumNames), float, double, std::string, glm vectors and quaternions (objects of
     // "x", "y", "z", "w"), types with Fields (nested objects), std::vector of these,
     // std::unique_ptr / std::shared_ptr of a registered polymorphic base (owned values), and
-    // std::shared_ptr of an Asset type (references written by asset name).
+    // std::shared_ptr of an Asset type (references written by asset name), and std::shared_ptr of
+    // a named resource (IsNamedResource: written by resource name).
     template <class T>
     void Visit(std::string_view name, T& value);
 
     // Visits an enumeration field written by member name, from a table of `Named` entries.
     template <class E>
     void Visit(std::string_view name, E& value, std::span<const EnumName> names);
+
+    // Visits a number field that authored data should keep within `range`.
+    template <class T>
+    void Visit(std::string_view name, T& value, FieldRange range);
 
     // The primitives behind Visit. `name` is ignored for list elements and for the document
     // itself, which Visit reaches with an empty name.
@@ -127,6 +145,17 @@ public:
     // An enumeration value written as the name that `names` gives it.
     virtual void Field(std::string_view name, std::int64_t& value,
                        std::span<const EnumName> names) = 0;
+    // An enumeration written as its integer value that readers also accept by member name
+    // (HasEnumNames); by default the plain integer primitive.
+    virtual void Field(std::string_view name, std::int64_t& value, std::int64_t minimum,
+                       std::int64_t maximum, std::span<const EnumName> names) {
+        (void)names;
+        Field(name, value, minimum, maximum);
+    }
+    // Follows a number field visited with a FieldRange; by default nothing.
+    virtual void CheckRange(std::string_view name, double value, FieldRange range) {
+        (void)name, (void)value, (void)range;
+    }
     // Enters a nested object; false when the visitor skips it (a reader finding no such member or
     // an error). EndObject follows exactly the calls that returned true.
     virtual bool BeginObject(std::string_view name) = 0;
@@ -137,6 +166,8 @@ public:
     virtual void Polymorphic(std::string_view name, PolymorphicSlot& slot) = 0;
     // A reference to a shared asset: null, or the asset's name.
     virtual void Reference(std::string_view name, AssetSlot& slot) = 0;
+    // A named resource: null, or the resource's name.
+    virtual void Resource(std::string_view name, ResourceSlot& slot) = 0;
 
 private:
     template <class T>
@@ -176,6 +207,12 @@ template <class T>
 struct IsAssetReference : std::false_type {};
 template <class T>
 struct IsAssetReference<std::shared_ptr<T>> : std::is_base_of<Asset, T> {};
+
+template <class T>
+struct IsNamedResource : std::false_type {};
+template <class T>
+    requires requires { typename std::remove_const_t<T>::IsNamedResource; }
+struct IsNamedResource<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
 class VectorSlot final : public ArraySlot {
@@ -239,6 +276,26 @@ private:
     std::shared_ptr<A>& m_Value;
 };
 
+template <class T>
+class ResourceSlotOf final : public ResourceSlot {
+public:
+    explicit ResourceSlotOf(std::shared_ptr<T>& value) : m_Value(value) {}
+    std::string_view Name() const override {
+        return m_Value == nullptr ? std::string_view() : std::string_view(m_Value->GetName());
+    }
+    bool Resolve(const ResourceStore& resources, std::string_view name) override {
+        std::shared_ptr<std::remove_const_t<T>> found =
+            resources.Find<std::remove_const_t<T>>(name);
+        if (found == nullptr) return false;
+        m_Value = std::move(found);
+        return true;
+    }
+    void Reset() override { m_Value.reset(); }
+
+private:
+    std::shared_ptr<T>& m_Value;
+};
+
 }  // namespace field_detail
 
 template <class T>
@@ -269,6 +326,9 @@ void FieldVisitor::Visit(std::string_view name, T& value) {
                       "reference assets as shared_ptr<A>");
         AssetSlotOf<typename T::element_type> slot(value);
         Reference(name, slot);
+    } else if constexpr (IsNamedResource<T>::value) {
+        ResourceSlotOf<typename T::element_type> slot(value);
+        Resource(name, slot);
     } else if constexpr (IsOwningPointer<T>::value) {
         PolymorphicSlotOf<T> slot(value);
         Polymorphic(name, slot);
@@ -296,8 +356,21 @@ void FieldVisitor::VisitInteger(std::string_view name, T& value) {
     static_assert(sizeof(Integer) < sizeof(std::int64_t) || std::is_signed_v<Integer>,
                   "64-bit unsigned fields are not supported");
     std::int64_t number = static_cast<std::int64_t>(value);
-    Field(name, number, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
+    constexpr std::int64_t minimum = std::numeric_limits<Integer>::min();
+    constexpr std::int64_t maximum = std::numeric_limits<Integer>::max();
+    if constexpr (HasEnumNames<T>) {
+        Field(name, number, minimum, maximum, EnumNamesOf(value));
+    } else {
+        Field(name, number, minimum, maximum);
+    }
     if (IsReading()) value = static_cast<T>(number);
+}
+
+template <class T>
+void FieldVisitor::Visit(std::string_view name, T& value, FieldRange range) {
+    static_assert(std::is_arithmetic_v<T>, "only numbers have a range");
+    Visit(name, value);
+    CheckRange(name, static_cast<double>(value), range);
 }
 
 }  // namespace riposte::runtime

@@ -1,8 +1,11 @@
 #include "platform/runtime/serialization/json_reader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/runtime/assets/asset_database.h"
+#include "platform/runtime/serialization/nearest_name.h"
 
 namespace riposte::runtime {
 
@@ -19,16 +22,53 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
+// A number as messages show it: up to 6 significant digits.
+std::string NumberText(double number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", number);
+    return text;
+}
+
+std::string NameList(std::span<const EnumName> names) {
+    std::string list;
+    for (const EnumName& entry : names) {
+        if (!list.empty()) list += ", ";
+        list += entry.name;
+    }
+    return list;
+}
+
+// Why `number` names no member of `names`: "12 is out of range 0–7 (A, B, ...)" for a table of
+// consecutive values, "12 names no member (...)" otherwise.
+std::string EnumNumberProblem(std::int64_t number, std::span<const EnumName> names) {
+    auto [low, high] = std::minmax_element(
+        names.begin(), names.end(),
+        [](const EnumName& a, const EnumName& b) { return a.value < b.value; });
+    const bool consecutive =
+        !names.empty() && high->value - low->value + 1 == static_cast<std::int64_t>(names.size());
+    std::string problem = "enum value " + std::to_string(number);
+    if (consecutive) {
+        problem += " is out of range " + std::to_string(low->value) + "\u2013" +
+                   std::to_string(high->value);
+    } else {
+        problem += " names no member";
+    }
+    return problem + " (" + NameList(names) + ")";
+}
+
 }  // namespace
 
 JsonReader::JsonReader(const Json& document, const JsonReadOptions& options)
-    : m_Options(options), m_Frames{{&document, JsonFrameKind::Document, {}, 0}} {}
+    : m_Options(options), m_Frames{{&document, JsonFrameKind::Document, {}, 0}} {
+    if (IsStrict()) m_ReadMembers.emplace_back();
+}
 
-const Json* JsonReader::Find(std::string_view name) const {
+const Json* JsonReader::Find(std::string_view name) {
     if (m_Failed) return nullptr;
     const Frame& frame = m_Frames.back();
     if (frame.kind == JsonFrameKind::Document) return frame.value;
     if (frame.kind == JsonFrameKind::Array) return &(*frame.value)[frame.index];
+    if (IsStrict()) m_ReadMembers.back().push_back(name);
     auto member = frame.value->find(name);
     return member == frame.value->end() ? nullptr : &*member;
 }
@@ -39,7 +79,35 @@ bool JsonReader::Enter(std::string_view name, const Json& value, JsonFrameKind k
         return false;
     }
     m_Frames.push_back({&value, kind, name, 0});
+    if (IsStrict()) m_ReadMembers.emplace_back();
     return true;
+}
+
+void JsonReader::Leave() {
+    if (IsStrict()) {
+        const Frame& frame = m_Frames.back();
+        const std::vector<std::string_view>& read = m_ReadMembers.back();
+        if (frame.kind == JsonFrameKind::Object && !m_Failed) {
+            for (auto item = frame.value->begin(); item != frame.value->end(); ++item) {
+                const std::string& member = item.key();
+                if (member == TYPE_MEMBER ||
+                    std::find(read.begin(), read.end(), member) != read.end()) {
+                    continue;
+                }
+                std::string problem = "unknown member " + Quoted(member);
+                if (std::string_view nearest = NearestName(member, read); !nearest.empty())
+                    problem += " (did you mean " + Quoted(nearest) + "?)";
+                Note(member, std::move(problem));
+            }
+        }
+        m_ReadMembers.pop_back();
+    }
+    m_Frames.pop_back();
+}
+
+void JsonReader::Note(std::string_view name, std::string problem) {
+    m_Options.report->findings.push_back(
+        {PathOf<const Json*>(std::span(m_Frames).subspan(1), name), std::move(problem)});
 }
 
 void JsonReader::Fail(std::string_view name, std::string problem) {
@@ -120,6 +188,34 @@ void JsonReader::Field(std::string_view name, std::int64_t& value,
     Fail(name, std::move(expected));
 }
 
+void JsonReader::Field(std::string_view name, std::int64_t& value, std::int64_t minimum,
+                       std::int64_t maximum, std::span<const EnumName> names) {
+    const Json* json = Find(name);
+    if (json == nullptr) return;
+    if (json->is_string()) {
+        for (const EnumName& entry : names) {
+            if (entry.name == json->get_ref<const std::string&>()) {
+                value = entry.value;
+                return;
+            }
+        }
+        return Fail(name, "expected a number or one of " + NameList(names));
+    }
+    Field(name, value, minimum, maximum);
+    if (m_Failed || !IsStrict()) return;
+    const bool named = std::any_of(names.begin(), names.end(),
+                                   [value](const EnumName& entry) { return entry.value == value; });
+    if (!named) Note(name, EnumNumberProblem(value, names));
+}
+
+void JsonReader::CheckRange(std::string_view name, double value, FieldRange range) {
+    if (!IsStrict() || m_Failed || m_Frames.back().kind != JsonFrameKind::Object) return;
+    if (!m_Frames.back().value->contains(name)) return;
+    if (value >= range.minimum && value <= range.maximum) return;
+    Note(name, NumberText(value) + " is out of range " + NumberText(range.minimum) + "\u2013" +
+                   NumberText(range.maximum));
+}
+
 bool JsonReader::BeginObject(std::string_view name) {
     const Json* json = Find(name);
     if (json == nullptr) return false;
@@ -130,7 +226,7 @@ bool JsonReader::BeginObject(std::string_view name) {
     return Enter(name, *json, JsonFrameKind::Object);
 }
 
-void JsonReader::EndObject() { m_Frames.pop_back(); }
+void JsonReader::EndObject() { Leave(); }
 
 void JsonReader::Array(std::string_view name, ArraySlot& slot) {
     const Json* json = Find(name);
@@ -143,7 +239,7 @@ void JsonReader::Array(std::string_view name, ArraySlot& slot) {
         m_Frames[frame].index = index;
         slot.VisitElement(*this, index);
     }
-    m_Frames.pop_back();
+    Leave();
 }
 
 void JsonReader::Polymorphic(std::string_view name, PolymorphicSlot& slot) {
@@ -161,7 +257,7 @@ void JsonReader::Polymorphic(std::string_view name, PolymorphicSlot& slot) {
     } else {
         slot.VisitFields(*this);
     }
-    m_Frames.pop_back();
+    Leave();
 }
 
 void JsonReader::Reference(std::string_view name, AssetSlot& slot) {
@@ -183,9 +279,24 @@ void JsonReader::Reference(std::string_view name, AssetSlot& slot) {
     const AssetDatabase* assets = m_Options.context.assets;
     std::shared_ptr<Asset> asset = assets == nullptr ? nullptr : assets->Find(assetName);
     if (asset == nullptr) return Fail(name, "no asset named " + Quoted(assetName));
-    if (!slot.Set(std::move(asset))) {
-        Fail(name, "asset " + Quoted(assetName) + " is not of the referenced type");
+    if (!slot.Set(asset)) {
+        return Fail(name, "asset " + Quoted(assetName) + " is not of the referenced type");
     }
+    if (m_Options.report != nullptr) {
+        m_Options.report->references.push_back(
+            {PathOf<const Json*>(std::span(m_Frames).subspan(1), name), std::move(asset)});
+    }
+}
+
+void JsonReader::Resource(std::string_view name, ResourceSlot& slot) {
+    const Json* json = Find(name);
+    if (json == nullptr) return;
+    if (json->is_null()) return slot.Reset();
+    if (!json->is_string()) return Fail(name, "expected a resource name or null");
+    const std::string& resourceName = json->get_ref<const std::string&>();
+    const ResourceStore* resources = m_Options.context.resources;
+    if (resources == nullptr || !slot.Resolve(*resources, resourceName))
+        Fail(name, "no resource named " + Quoted(resourceName) + " of the field's type");
 }
 
 }  // namespace riposte::runtime

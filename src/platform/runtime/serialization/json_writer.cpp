@@ -143,4 +143,14 @@ void JsonWriter::Reference(std::string_view name, AssetSlot& slot) {
     }
 }
 
+void JsonWriter::Resource(std::string_view name, ResourceSlot& slot) {
+    Json* json = Add(name);
+    if (json == nullptr) return;
+    if (slot.Name().empty()) {
+        *json = nullptr;
+    } else {
+        *json = slot.Name();
+    }
+}
+
 }  // namespace riposte::runtime

@@ -48,6 +48,7 @@ public:
     void Array(std::string_view name, ArraySlot& slot) override;
     void Polymorphic(std::string_view name, PolymorphicSlot& slot) override;
     void Reference(std::string_view name, AssetSlot& slot) override;
+    void Resource(std::string_view name, ResourceSlot& slot) override;
 
     // True once an error has been found; the writer then ignores every further field.
     bool Failed() const { return !m_Error.empty(); }

@@ -8,6 +8,7 @@ namespace riposte::runtime {
 
 class Asset;
 class AssetDatabase;
+class ResourceStore;
 class TypeRegistry;
 
 // What readers and writers consult besides the object: both may be null when the data holds no
@@ -15,6 +16,7 @@ class TypeRegistry;
 struct SerializationContext {
     const TypeRegistry* types = nullptr;    // creates and names polymorphic values
     const AssetDatabase* assets = nullptr;  // resolves asset references by name when reading
+    const ResourceStore* resources = nullptr;  // resolves named resources when reading
 };
 
 // Assets referenced by a deep copy, which writes references as indices into this list instead

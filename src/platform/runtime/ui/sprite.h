@@ -13,6 +13,9 @@ namespace riposte::runtime {
 // pixels. Shared through std::shared_ptr, like textures; read-only once made.
 class Sprite {
 public:
+    // Serialized fields refer to it by name, looked up in the World's ResourceStore.
+    using IsNamedResource = void;
+
     // The size of the whole texture (zero without one).
     Sprite(std::string name, const std::shared_ptr<const Texture>& texture);
     // A negative or non-finite side is an ArgumentError.
