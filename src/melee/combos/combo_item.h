@@ -52,6 +52,10 @@ public:
     bool CheckConsumeExecuteCharge(const Input& input, float chargeDuration,
                                    const framework::ScriptArgs& args) const;
 
+    // Passes when the delay is disabled, or it is at most the time between the last two
+    // execute presses (the execute channel's, for charge items as well).
+    bool CheckDelay(const Input& input) const;
+
     // The text form: the skill's name, or "(none)".
     std::string ToString() const;
 
@@ -72,10 +76,6 @@ public:
 private:
     // Enabled and with a skill: the common ground of every input check.
     bool CanMatch() const { return !m_IsDisabled && m_Skill != nullptr; }
-    // Passes when the delay is disabled, or it is at most the time between the last two
-    // execute presses (the execute channel's, for charge items as well).
-    bool CheckDelay(const Input& input) const;
-
     bool m_IsDisabled = false;
     MeleeKey m_Key = MeleeKey::A;
     MeleeMode m_Mode = MeleeMode::Tap;

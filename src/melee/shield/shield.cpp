@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "melee/stance/melee_stance.h"
 #include "platform/framework/characters/character_host.h"
 #include "platform/framework/values/constant_getters.h"
 #include "platform/runtime/core/errors.h"
@@ -113,10 +114,12 @@ void Shield::OnRaise(framework::CharacterHost& character) const {
     const float speed = ToFloat(m_Speed.Get(framework::ScriptArgs(&object, &object)));
     const framework::StateConfig config(0.0f, speed, 1.0f, m_TransitionIn, m_TransitionOut);
     character.GetStateLayers().SetState(m_State, m_Layer, framework::BlendMode::Blend, config);
+    if (CombatHub* hub = MeleeStance::RecordingOf(character)) hub->Guard(character, this, true);
 }
 
 void Shield::OnLower(framework::CharacterHost& character) const {
     character.GetStateLayers().Stop(m_Layer, 0.0f, m_TransitionOut);
+    if (CombatHub* hub = MeleeStance::RecordingOf(character)) hub->Guard(character, this, false);
 }
 
 void Shield::Fields(runtime::FieldVisitor& visitor) {

@@ -5,6 +5,7 @@
 #include "melee/skill/skill.h"
 #include "melee/weapon/melee_weapon.h"
 #include "platform/framework/characters/character_host.h"
+#include "platform/runtime/world/world.h"
 
 namespace riposte::melee {
 
@@ -18,6 +19,7 @@ void MeleeStance::OnEnable(framework::CharacterHost& character) {
     if (IsEnabled()) return;
     CharacterStance::OnEnable(character);
     SetCharacter(&character);
+    if (m_Hub == nullptr) m_Hub = &character.GetWorld().Services().Get<CombatHub>();
     if (!m_HasArgs) {
         m_Args = framework::ScriptArgs(&character.GetSceneObject(),
                                        character.GetCombat().PrimaryTarget());
@@ -31,6 +33,16 @@ void MeleeStance::OnEnable(framework::CharacterHost& character) {
         this, [this](runtime::SceneObject* target) { OnChangeTarget(target); });
     m_Input.EventUseCharge().Subscribe(this, [this](MeleeKey key) { OnInputCharge(key); });
     m_Input.EventUseExecute().Subscribe(this, [this](MeleeKey key) { OnInputExecute(key); });
+}
+
+void MeleeStance::OnUpdate() {
+    if (Recording() != nullptr) m_Input.ReportExpired();
+    m_Attacks.Update();
+}
+
+CombatHub* MeleeStance::RecordingOf(const framework::CharacterHost& character) {
+    const auto* stance = dynamic_cast<const MeleeStance*>(character.GetCombat().FindStance(ID));
+    return stance != nullptr ? stance->Recording() : nullptr;
 }
 
 void MeleeStance::OnDisable(framework::CharacterHost& character) {
@@ -57,13 +69,17 @@ void MeleeStance::PlayReaction(runtime::SceneObject* from, const framework::HitI
 }
 
 void MeleeStance::ForceCancel() {
+    const MeleePhase phase = CurrentPhase();
     m_Attacks.ForceCancel();
+    if (CombatHub* hub = Recording()) hub->Cancel(*Character(), phase, CancelMode::Forced, true);
     m_Input.Cancel();
 }
 
 void MeleeStance::TryToCancel() {
+    const MeleePhase phase = CurrentPhase();
     const bool ok = m_Attacks.TryToCancel();
     m_LastCancelSuccessful = ok;
+    if (CombatHub* hub = Recording()) hub->Cancel(*Character(), phase, CancelMode::Tried, ok);
     if (ok) m_Input.Cancel();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "melee/combat_log/combat_hub.h"
 #include "melee/stance/attacks/attacks.h"
 #include "melee/stance/input/input.h"
 #include "melee/utilities/melee_vocabulary.h"
@@ -49,8 +50,9 @@ public:
     void OnEnable(framework::CharacterHost& character) override;
     // Disables the stance and stops following the target and re-raising the use events.
     void OnDisable(framework::CharacterHost& character) override;
-    // The machine's per-frame update: the current attack state's update.
-    void OnUpdate() override { m_Attacks.Update(); }
+    // The machine's per-frame update: the current attack state's update (first, while a combat
+    // log records, the presses whose buffer window closed are reported).
+    void OnUpdate() override;
 
     // A charge or execute press of `key`, into the buffer.
     void InputCharge(MeleeKey key) { m_Input.InputCharge(key); }
@@ -97,6 +99,15 @@ public:
     Attacks& GetAttacks() { return m_Attacks; }
     const Attacks& GetAttacks() const { return m_Attacks; }
 
+    // The World's combat hub while a combat log records and the stance has a character; else
+    // nullptr. The one check melee code makes before reporting a moment.
+    CombatHub* Recording() const {
+        return m_Hub != nullptr && m_Hub->IsRecording() && Character() != nullptr ? m_Hub
+                                                                                  : nullptr;
+    }
+    // Recording() of `character`'s melee stance; nullptr when it has none.
+    static CombatHub* RecordingOf(const framework::CharacterHost& character);
+
     // Raised, while enabled, when the buffer consumes a charge (execute) press, with its key.
     runtime::Event<MeleeKey>& EventInputCharge() { return m_EventInputCharge; }
     runtime::Event<MeleeKey>& EventInputExecute() { return m_EventInputExecute; }
@@ -110,6 +121,8 @@ private:
     Attacks m_Attacks;
     bool m_LastCancelSuccessful = false;
     bool m_HasArgs = false;
+    // The World's combat hub, found on the first enable; it outlives every scene object.
+    CombatHub* m_Hub = nullptr;
     framework::ScriptArgs m_Args;
     runtime::Event<MeleeKey> m_EventInputCharge;
     runtime::Event<MeleeKey> m_EventInputExecute;

@@ -18,6 +18,12 @@ MeleePhase Attacks::Phase() const {
     return state != nullptr ? state->Phase() : MeleePhase::None;
 }
 
+bool Attacks::ReadsInput() const {
+    const TAttackState* state = CurrentAttack();
+    if (state == &m_None || state == &m_Charge) return true;
+    return state == &m_Skill && m_Skill.Phase() == MeleePhase::Recovery && m_Skill.CanCancel();
+}
+
 std::shared_ptr<Skill> Attacks::SkillOf(const ComboTree* combos, int id) {
     const ComboItem* item = combos != nullptr ? combos->Get(id) : nullptr;
     return item != nullptr ? item->Skill() : nullptr;

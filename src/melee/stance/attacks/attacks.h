@@ -55,6 +55,9 @@ public:
 
     // The current state's phase; None without a current state.
     MeleePhase Phase() const;
+    // Whether the current state reads the buffer now: idle, charging, or a skill in its
+    // cancellable recovery.
+    bool ReadsInput() const;
 
     // Idle: clears the running attack and aims at the primary target.
     void ToNone();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "melee/combat_log/combat_event.h"
 #include "melee/stance/input/input_control.h"
 #include "melee/utilities/melee_vocabulary.h"
 #include "platform/runtime/events/event.h"
@@ -44,6 +45,9 @@ public:
     // Seconds between the last two execute presses: the one time-between-presses value the
     // combo rules use, for charge items too.
     float TimeBetweenExecutions() const { return m_InputExecute.ElapseBetweenInputs(); }
+    // The time of each channel's last press; -1 before any and after Cancel.
+    float ChargeInputTime() const { return m_InputCharge.InputTime(); }
+    float ExecuteInputTime() const { return m_InputExecute.InputTime(); }
 
     // A press on the charge (execute) channel, then EventInputCharge (EventInputExecute) with
     // the key. Ignored, without an event, while the stance has no character.
@@ -60,6 +64,8 @@ public:
 
     // Empties both channels, charge first.
     void Cancel();
+    // While a combat log records: reports each pending press whose window has closed (once).
+    void ReportExpired();
 
     // Raised on every recorded press of the channel, with its key.
     runtime::Event<MeleeKey>& EventInputCharge() { return m_EventInputCharge; }
@@ -70,6 +76,10 @@ public:
     runtime::Event<MeleeKey>& EventUseExecute() { return m_EventUseExecute; }
 
 private:
+    // While a combat log records: reports the pending press of `control`, once, as leaving
+    // the buffer with `outcome` (or, when its window has closed, as expired).
+    void ReportLeft(InputControl& control, PressChannel channel, PressOutcome outcome);
+
     MeleeStance& m_MeleeStance;
     InputControl m_InputCharge;
     InputControl m_InputExecute;

@@ -10,6 +10,7 @@ bool InputControl::Input(MeleeKey key) {
     const framework::CharacterHost* character = m_MeleeStance.Character();
     if (character == nullptr) return false;
     m_InputKey.Set(key);
+    m_Reported = false;
     const float now = MeleeTime(*character);
     // With no previous press the stamp is -1, so the first press reads now + 1.
     m_ElapseBetweenInputs = now - m_InputTime;

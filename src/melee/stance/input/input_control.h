@@ -47,6 +47,14 @@ public:
     std::int64_t ActiveFrame() const { return m_ActiveFrame; }
     // Seconds between the last two presses; -1 before any press. Cancel keeps it.
     float ElapseBetweenInputs() const { return m_ElapseBetweenInputs; }
+    // The time of the last press (-1 before any and after Cancel), and the pending key's value.
+    float InputTime() const { return m_InputTime; }
+    MeleeKey PendingKey() const { return m_InputKey.Value(); }
+
+    // For a combat log: true while a key is pending that was not yet reported as leaving the
+    // buffer unconsumed (its window closed); each press is reported once.
+    bool IsUnreported() const { return m_InputKey.HasKey() && !m_Reported; }
+    void MarkReported() { m_Reported = true; }
 
     // Back to empty: both keys unset, press and consumption times -1.
     void Cancel();
@@ -60,6 +68,7 @@ private:
     float m_ConsumeTime = -1.0f;
     std::int64_t m_ActiveFrame = -1;
     float m_ElapseBetweenInputs = -1.0f;
+    bool m_Reported = false;
 };
 
 }  // namespace riposte::melee

@@ -1,9 +1,11 @@
 #include "melee/stance/attacks/states/attack_charge.h"
 
+#include "melee/combat_log/combat_hub.h"
 #include "melee/combos/combo_tree.h"
 #include "melee/stance/attacks/attacks.h"
 #include "melee/stance/input/input.h"
 #include "melee/stance/melee_stance.h"
+#include "melee/weapon/melee_weapon.h"
 #include "platform/framework/animation/animation_configs.h"
 #include "platform/framework/animation/state_data.h"
 #include "platform/framework/characters/character_host.h"
@@ -27,6 +29,9 @@ void AttackCharge::WhenEnter(framework::StateMachine& machine) {
     m_Timeout = item != nullptr ? item->GetTimeout(attacks.GetMeleeStance().Args()) : 0.0f;
     framework::CharacterHost* character = Character();
     const std::shared_ptr<Skill>& skill = ChargeSkill();
+    if (CombatHub* hub = Recording()) {
+        hub->ChargeHold(*character, attacks.Weapon().get(), skill.get(), attacks.ChargeId());
+    }
     m_HasState = false;
     if (character != nullptr) {
         character->GetCombat().GetGuard().Lower();
@@ -53,6 +58,9 @@ void AttackCharge::WhenExit(framework::StateMachine& machine) {
     if (character == nullptr) return;
     character->SetAvailable();
     const std::shared_ptr<Skill>& skill = ChargeSkill();
+    if (CombatHub* hub = Recording()) {
+        hub->ChargeRelease(*character, skill.get(), CurrentTime() - m_StartTime);
+    }
     if (!m_HasState || skill == nullptr) return;
     if (!character->GetStateLayers().IsPlaying(skill->ChargeLayer())) return;
     const Attacks& attacks = GetAttacks();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "melee/combat_log/combat_hub.h"
 #include "melee/stance/attacks/attacks.h"
 #include "melee/stance/melee_stance.h"
 #include "platform/framework/characters/character_host.h"
@@ -42,6 +43,9 @@ void AttackReaction::WhenEnter(framework::StateMachine& machine) {
     const float length = result.Speed() > 0.0f ? result.Length() / result.Speed() : 0.0f;
     m_CurrentDuration = std::max(length - m_CurrentReaction->TransitionOut(), 0.0f);
     character->GetMotion().SetGravityInfluence(GRAVITY_INFLUENCE_KEY, result.Gravity());
+    if (CombatHub* hub = Recording()) {
+        hub->Reaction(*character, m_CurrentReaction.get(), m_Args.Target(), true);
+    }
 }
 
 void AttackReaction::WhenExit(framework::StateMachine& machine) {
@@ -52,6 +56,9 @@ void AttackReaction::WhenExit(framework::StateMachine& machine) {
     character->GetMotion().RemoveGravityInfluence(GRAVITY_INFLUENCE_KEY);
     if (m_CurrentReaction != nullptr) {
         character->GetGestures().StopAll(0.0f, m_CurrentReaction->TransitionOut());
+        if (CombatHub* hub = Recording()) {
+            hub->Reaction(*character, m_CurrentReaction.get(), m_Args.Target(), false);
+        }
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "melee/combat_log/combat_hub.h"
 #include "melee/stance/attacks/attacks.h"
 #include "melee/stance/melee_stance.h"
 #include "melee/utilities/phase_marks.h"
+#include "melee/weapon/melee_weapon.h"
 #include "platform/framework/characters/character_host.h"
 #include "platform/runtime/core/errors.h"
 #include "platform/runtime/math/interpolation.h"
@@ -66,6 +68,10 @@ void AttackSkill::WhenEnter(framework::StateMachine& machine) {
     framework::CharacterHost* character = Character();
     // Without a skill the run takes no time: its first update finds it over.
     if (skill == nullptr || character == nullptr) return;
+    if (CombatHub* hub = Recording()) {
+        hub->SkillStart(*character, GetAttacks().Weapon().get(), skill.get(),
+                        GetAttacks().ComboId());
+    }
 
     character->GetCombat().GetGuard().Lower();
     character->SetBusy();
@@ -113,6 +119,9 @@ void AttackSkill::WhenUpdate(framework::StateMachine& machine) {
         if (phase == MeleePhase::Strike) OnUpdatePhaseStrike();
         if (phase != MeleePhase::Recovery) return;
     } else {
+        if (CombatHub* hub = Recording()) {
+            hub->PhaseChange(*Character(), ComboSkill().get(), m_PreviousPhase, phase);
+        }
         m_PreviousPhase = phase;
         switch (phase) {
             case MeleePhase::None:

@@ -92,8 +92,9 @@ private:
     bool WasResolved(std::int64_t instanceId) const;
     // Resolves one struck object at `point`: its triggers hear the command, then the outcome
     // is decided and played on both sides.
+    // While a combat log records (`hub`), a strike on a character is reported.
     static void Resolve(framework::CharacterHost& attacker, const Skill& skill,
-                        runtime::SceneObject& object, const glm::vec3& point);
+                        runtime::SceneObject& object, const glm::vec3& point, CombatHub* hub);
     void UpdateRootMotion(float x);
     void UpdateMotionWarp(float x);
     // Moves `character` from `start` towards `location` by `t`; nothing for none.

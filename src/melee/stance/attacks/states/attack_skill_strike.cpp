@@ -3,6 +3,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "melee/combat_log/strike_record.h"
 #include "melee/stance/attacks/states/attack_skill.h"
 #include "melee/stance/melee_stance.h"
 #include "melee/striker/can_hit.h"
@@ -26,7 +27,7 @@ void AttackSkill::OnUpdatePhaseStrike() {
         runtime::SceneObject* object = candidate.SceneObject();
         if (object == nullptr) continue;
         const std::int64_t id = object->GetInstanceID();
-        Resolve(*character, *skill, *object, candidate.Point());
+        Resolve(*character, *skill, *object, candidate.Point(), Recording());
         // A parry, a reaction or the skill's own instructions ended the run: the candidates
         // left are not struck by a skill that no longer plays.
         if (run->IsCancelled()) return;
@@ -55,7 +56,7 @@ bool AttackSkill::WasResolved(std::int64_t instanceId) const {
 }
 
 void AttackSkill::Resolve(framework::CharacterHost& attacker, const Skill& skill,
-                          runtime::SceneObject& object, const glm::vec3& point) {
+                          runtime::SceneObject& object, const glm::vec3& point, CombatHub* hub) {
     runtime::SceneObject& self = attacker.GetSceneObject();
     const framework::ScriptArgs args(&self, &object);
     if (!skill.CanHit(args)) return;
@@ -75,11 +76,16 @@ void AttackSkill::Resolve(framework::CharacterHost& attacker, const Skill& skill
         if (canHit != nullptr && canHit->AllowHits(attacker)) skill.OnHit(args, point, direction);
         return;
     }
+    StrikeRecord record(hub, attacker, *target, skill, point);
     if (target->GetDash().IsDodge()) {
         target->GetDash().OnDodge(args);
+        record.Land(StrikeOutcome::Dodge);
         return;
     }
-    if (target->GetCombat().IsInvincible()) return;
+    if (target->GetCombat().IsInvincible()) {
+        record.Land(StrikeOutcome::Invincible);
+        return;
+    }
 
     MeleeStance& stance = target->GetCombat().GetStance<MeleeStance>();
     const bool canBlock = skill.CanBlock(args);
@@ -105,6 +111,7 @@ void AttackSkill::Resolve(framework::CharacterHost& attacker, const Skill& skill
     } else {
         stance.Hit(attacker, input, skill);
     }
+    record.Land(defence.result.type);
 }
 
 }  // namespace riposte::melee

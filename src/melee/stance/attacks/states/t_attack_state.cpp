@@ -1,5 +1,6 @@
 #include "melee/stance/attacks/states/t_attack_state.h"
 
+#include "melee/combat_log/combat_hub.h"
 #include "melee/combos/combo_tree.h"
 #include "melee/stance/attacks/attacks.h"
 #include "melee/stance/input/input.h"
@@ -33,6 +34,8 @@ framework::CharacterHost* TAttackState::Character() const {
     return m_Attacks.GetMeleeStance().Character();
 }
 
+CombatHub* TAttackState::Recording() const { return m_Attacks.GetMeleeStance().Recording(); }
+
 std::span<const framework::EquippedWeapon> TAttackState::EquippedWeapons() const {
     const framework::CharacterHost* character = Character();
     if (character == nullptr) return {};
@@ -49,10 +52,15 @@ bool TAttackState::UpdateCharge(int previousComboId) {
         if (tree == nullptr) continue;
         const ChargeMatch match = tree->MatchCharge(previousComboId, input, args);
         if (match.ChargeId() != ComboTree::NONE && IsPlayable(*tree, match.ChargeId())) {
+            if (CombatHub* hub = Recording()) {
+                hub->PressMatched(*Character(), input, PressChannel::Charge, weapon.get(), *tree,
+                                  match.ChargeId());
+            }
             m_Attacks.ToCharge(std::move(weapon), tree, match);
             return true;
         }
     }
+    if (CombatHub* hub = Recording()) hub->ChargeMissed(*Character(), input, previousComboId, args);
     return false;
 }
 
@@ -64,6 +72,10 @@ bool TAttackState::UpdateExecute(int previousChargeId, int previousComboId) {
     if (const ComboTree* combos = m_Attacks.Combos(); combos != nullptr) {
         const int id = combos->MatchExecuteCharge(previousChargeId, input, chargeDuration, args);
         if (id != ComboTree::NONE && IsPlayable(*combos, id)) {
+            if (CombatHub* hub = Recording()) {
+                hub->PressMatched(*Character(), input, PressChannel::Execute,
+                                  m_Attacks.Weapon().get(), *combos, id);
+            }
             m_Attacks.ToSkill(m_Attacks.Weapon(), combos, id);
             return true;
         }
@@ -74,9 +86,17 @@ bool TAttackState::UpdateExecute(int previousChargeId, int previousComboId) {
         if (tree == nullptr) continue;
         const int id = tree->MatchExecuteTap(previousComboId, input, args);
         if (id != ComboTree::NONE && IsPlayable(*tree, id)) {
+            if (CombatHub* hub = Recording()) {
+                hub->PressMatched(*Character(), input, PressChannel::Execute, weapon.get(), *tree,
+                                  id);
+            }
             m_Attacks.ToSkill(std::move(weapon), tree, id);
             return true;
         }
+    }
+    if (CombatHub* hub = Recording()) {
+        hub->ExecuteMissed(*Character(), input, m_Attacks.Combos(), previousChargeId,
+                           previousComboId, chargeDuration, args);
     }
     m_Attacks.ToNone();
     return true;

@@ -15,6 +15,7 @@ class CharacterHost;
 namespace riposte::melee {
 
 class Attacks;
+class CombatHub;
 
 // Base of the four attack states of a stance's machine (Attacks): each is created once with its
 // machine and entered again for every attack. Holds the two routines that turn a buffered press
@@ -49,6 +50,8 @@ protected:
 
     // The stance's character; nullptr when it has none.
     framework::CharacterHost* Character() const;
+    // The stance's Recording(): the combat hub while a log records, else nullptr.
+    CombatHub* Recording() const;
 
     // A pending charge press: consumed, then matched on each equipped melee weapon's tree in
     // order (as a follow-up of `previousComboId`); the first match holds its charge item. True

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/runtime/assets/diagnostic.h"
+
+namespace riposte::runtime {
+class AssetDatabase;
+class TypeRegistry;
+}  // namespace riposte::runtime
+
+namespace riposte::duel {
+
+// Registers every class authored content may name: the framework's (with the runtime's
+// assets), melee's, the customizer's and the duel runner's ("WeaponProp"). Call once per
+// registry.
+void RegisterContentTypes(runtime::TypeRegistry& types);
+
+// Loads every `*.json` under `folder` into `assets`, in any file order; `strict` adds the
+// checks of validation (unknown members, ranges, designer lints as warnings).
+runtime::ContentReport LoadContent(const std::filesystem::path& folder,
+                                   runtime::AssetDatabase& assets,
+                                   const runtime::TypeRegistry& types, bool strict = false);
+
+}  // namespace riposte::duel

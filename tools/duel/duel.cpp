@@ -1,0 +1,292 @@
+#include "duel/duel.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "duel/content.h"
+#include "duel/weapon_prop.h"
+#include "melee/shield/shield.h"
+#include "melee/skill/skill.h"
+#include "melee/stance/melee_stance.h"
+#include "melee/striker/striker.h"
+#include "melee/striker/striker_shapes.h"
+#include "melee/weapon/melee_weapon.h"
+#include "platform/framework/characters/character_host.h"
+#include "platform/runtime/assets/asset_database.h"
+#include "platform/runtime/math/rotation.h"
+#include "platform/runtime/physics/sphere_collider.h"
+#include "platform/runtime/serialization/json_text.h"
+
+namespace riposte::duel {
+
+struct Duel::Fighter {
+    runtime::SceneObject* object = nullptr;
+    framework::CharacterHost* host = nullptr;
+    melee::MeleeStance* stance = nullptr;
+    std::shared_ptr<melee::MeleeWeapon> weapon;
+    std::vector<std::shared_ptr<melee::Skill>> skills;  // by script step, for play-skill
+    std::vector<melee::Striker*> strikers;
+};
+
+namespace {
+
+runtime::JsonPathStep Member(std::string key) { return {std::move(key), 0, false}; }
+runtime::JsonPathStep Element(std::size_t index) { return {{}, index, true}; }
+
+// FNV-1a over 64 bits.
+class Fnv {
+public:
+    void Bytes(std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            m_Hash ^= (value >> (8 * i)) & 0xffu;
+            m_Hash *= 0x100000001b3ull;
+        }
+    }
+    void Float(float value) { Bytes(std::bit_cast<std::uint32_t>(value)); }
+    std::uint64_t Value() const { return m_Hash; }
+
+private:
+    std::uint64_t m_Hash = 0xcbf29ce484222325ull;
+};
+
+}  // namespace
+
+Duel::Duel() = default;
+Duel::~Duel() = default;
+
+runtime::ReadResult Duel::Build(const Scenario& scenario, const std::filesystem::path& scenarioFile,
+                                std::string_view text) {
+    m_Scenario = scenario;
+    m_Rate = scenario.rate;
+    const std::string fileName = scenarioFile.string();
+    const auto fail = [&](std::vector<runtime::JsonPathStep> path, const std::string& problem) {
+        return runtime::ReadError(fileName, path, problem, text);
+    };
+
+    RegisterContentTypes(m_World.Types());
+    const std::filesystem::path folder = scenarioFile.parent_path() / scenario.content;
+    const runtime::ContentReport report = LoadContent(folder, m_World.Assets(), m_World.Types());
+    for (const runtime::Diagnostic& diagnostic : report.diagnostics) {
+        if (diagnostic.severity == runtime::Diagnostic::Severity::Error) {
+            return {false, folder.string() + "/" + diagnostic.ToString()};
+        }
+    }
+    const runtime::AssetDatabase& assets = m_World.Assets();
+
+    for (std::size_t i = 0; i < scenario.characters.size(); ++i) {
+        const ScenarioCharacter& spec = scenario.characters[i];
+        const auto member = [&](std::string name) {
+            return std::vector{Member("characters"), Element(i), Member(std::move(name))};
+        };
+        auto fighter = std::make_unique<Fighter>();
+        fighter->object = &m_World.CreateObject(spec.name);
+        fighter->object->GetTransform().SetPositionAndRotation(
+            spec.position, runtime::AngleAxis(spec.facing, {0.0f, 1.0f, 0.0f}));
+        fighter->host = &fighter->object->AddComponent<framework::CharacterHost>();
+        if (!(spec.radius > 0.0f)) return fail(member("radius"), "expected a radius above 0");
+        fighter->object->AddComponent<runtime::SphereCollider>().SetRadius(spec.radius);
+        fighter->stance = &fighter->host->GetCombat().GetStance<melee::MeleeStance>();
+        framework::Combat& combat = fighter->host->GetCombat();
+        if (!spec.weapon.empty()) {
+            fighter->weapon = assets.Find<melee::MeleeWeapon>(spec.weapon);
+            if (fighter->weapon == nullptr) {
+                return fail(member("weapon"), "no MeleeWeapon named \"" + spec.weapon + "\"");
+            }
+            runtime::SceneObject* model = nullptr;
+            for (const std::shared_ptr<runtime::Asset>& asset : assets.Assets()) {
+                const auto prop = std::dynamic_pointer_cast<WeaponProp>(asset);
+                if (prop != nullptr && prop->Weapon() == fighter->weapon) {
+                    model = &prop->BuildProp(*fighter->object, m_World.Types());
+                    break;
+                }
+            }
+            (void)combat.Equip(fighter->weapon, model);
+        }
+        if (!spec.shield.empty()) {
+            auto shield = assets.Find<melee::Shield>(spec.shield);
+            if (shield == nullptr) {
+                return fail(member("shield"), "no Shield named \"" + spec.shield + "\"");
+            }
+            // A guard takes its shield from an equipped weapon: the shield is worn as one.
+            auto worn = std::make_shared<melee::MeleeWeapon>();
+            worn->SetName(spec.shield);
+            worn->SetId("worn-shield:" + spec.shield);
+            worn->SetShield(shield);
+            (void)combat.Equip(worn);
+        }
+        if (spec.poise >= 0.0f) combat.GetPoise().Reset(spec.poise);
+        if (spec.defence >= 0.0f) combat.GetGuard().SetDefense(spec.defence);
+        fighter->object->GetComponentsInChildren(fighter->strikers);
+        m_Names.push_back(spec.name);
+        m_Fighters.push_back(std::move(fighter));
+    }
+    for (std::size_t i = 0; i < scenario.characters.size(); ++i) {
+        const std::string& target = scenario.characters[i].target;
+        std::size_t index = m_Fighters.size();
+        if (!target.empty()) {
+            index = static_cast<std::size_t>(
+                std::find(m_Names.begin(), m_Names.end(), target) - m_Names.begin());
+            if (index == m_Names.size()) {
+                return fail({Member("characters"), Element(i), Member("target")},
+                            "no character named \"" + target + "\"");
+            }
+        } else if (m_Fighters.size() == 2) {
+            index = 1 - i;
+        }
+        if (index < m_Fighters.size()) {
+            m_Fighters[i]->host->GetCombat().SetPrimaryTarget(m_Fighters[index]->object);
+        }
+    }
+    m_Script = scenario.script;
+    std::stable_sort(m_Script.begin(), m_Script.end(),
+                     [](const ScriptStep& a, const ScriptStep& b) { return a.time < b.time; });
+    for (std::size_t i = 0; i < scenario.script.size(); ++i) {
+        const ScriptStep& step = scenario.script[i];
+        if (step.action != ScriptAction::PlaySkill) continue;
+        if (assets.Find<melee::Skill>(step.skill) == nullptr) {
+            return fail({Member("script"), Element(i), Member("skill")},
+                        "no Skill named \"" + step.skill + "\"");
+        }
+    }
+    return {};
+}
+
+void Duel::SetRate(float hz) {
+    if (hz > 0.0f && m_Frame == 0) m_Rate = hz;
+}
+
+std::int64_t Duel::FrameCount() const {
+    return static_cast<std::int64_t>(std::llround(m_Scenario.length * m_Rate));
+}
+
+void Duel::Apply(const ScriptStep& step) {
+    const auto found = std::find(m_Names.begin(), m_Names.end(), step.character);
+    Fighter& fighter = *m_Fighters[static_cast<std::size_t>(found - m_Names.begin())];
+    framework::Guard& guard = fighter.host->GetCombat().GetGuard();
+    switch (step.action) {
+        case ScriptAction::Press:
+        case ScriptAction::Release:
+            fighter.stance->InputExecute(step.key);
+            break;
+        case ScriptAction::Hold:
+            fighter.stance->InputCharge(step.key);
+            break;
+        case ScriptAction::RaiseGuard:
+            (void)guard.Raise();
+            break;
+        case ScriptAction::LowerGuard:
+            guard.Lower();
+            break;
+        case ScriptAction::PlaySkill:
+            fighter.stance->PlaySkill(fighter.weapon,
+                                      m_World.Assets().Find<melee::Skill>(step.skill), nullptr);
+            break;
+    }
+    m_Applied.push_back({m_World.GetTime().FrameCount(), static_cast<double>(m_Frame) / m_Rate,
+                         step});
+}
+
+void Duel::StepFrame() {
+    if (Done()) return;
+    const double now = static_cast<double>(m_Frame) / m_Rate;
+    // Half a microsecond of slack keeps a step authored on a frame's start on that frame at
+    // every rate, whatever the rounding of the division.
+    while (m_NextStep < m_Script.size() && m_Script[m_NextStep].time <= now + 5e-7) {
+        Apply(m_Script[m_NextStep++]);
+    }
+    m_World.Step(1.0f / m_Rate);
+    ++m_Frame;
+    Record();
+}
+
+void Duel::Run() {
+    while (!Done()) StepFrame();
+}
+
+void Duel::Record() {
+    FrameSample sample;
+    sample.frame = m_World.GetTime().FrameCount();
+    sample.time = static_cast<double>(m_Frame) / m_Rate;
+    for (std::size_t i = 0; i < m_Fighters.size(); ++i) {
+        const Fighter& fighter = *m_Fighters[i];
+        const runtime::Transform& transform = fighter.object->GetTransform();
+        melee::Attacks& attacks = fighter.stance->GetAttacks();
+        FighterSample out;
+        out.position = transform.Position();
+        out.rotation = transform.Rotation();
+        out.phase = fighter.stance->CurrentPhase();
+        const std::shared_ptr<melee::Skill>& skill =
+            out.phase == melee::MeleePhase::Charge ? attacks.ChargeSkill() : attacks.ComboSkill();
+        if (skill != nullptr && out.phase != melee::MeleePhase::None &&
+            out.phase != melee::MeleePhase::Reaction) {
+            out.skill = skill->Name();
+        }
+        out.canCancel = !out.skill.empty() && out.phase != melee::MeleePhase::Charge &&
+                        attacks.SkillState().CanCancel();
+        const framework::Combat& combat = fighter.host->GetCombat();
+        out.poise = combat.GetPoise().Current();
+        out.defence = combat.GetGuard().Defense();
+        out.guardRaised = combat.GetGuard().IsRaised();
+        sample.fighters.push_back(out);
+
+        if (out.phase != melee::MeleePhase::Strike) continue;
+        for (const runtime::Ref<melee::Striker>& striker : attacks.SkillState().Strikers()) {
+            if (!striker) continue;
+            const melee::TStrikerShape& shape = striker->GetShape();
+            const auto* sphere = dynamic_cast<const melee::StrikerSphere*>(&shape);
+            sample.strikers.push_back({i, striker->GetID(), shape.CurrentPosition(),
+                                       sphere != nullptr ? sphere->GetRadius() : 0.1f});
+        }
+    }
+    for (std::size_t i = 0; i < m_Fighters.size(); ++i) {
+        for (const melee::Striker* striker : m_Fighters[i]->strikers) {
+            const melee::Trail& trail = striker->GetTrail();
+            if (trail.GetState() == melee::Trail::State::Inactive) continue;
+            const std::vector<melee::EdgeSegment>& segments = trail.Segments();
+            if (segments.empty()) continue;
+            sample.trails.push_back({i, striker->GetID(), segments});
+        }
+    }
+    sample.hash = StateHash();
+    m_Samples.push_back(std::move(sample));
+}
+
+std::uint64_t Duel::StateHash() const {
+    Fnv fnv;
+    for (const std::unique_ptr<Fighter>& fighter : m_Fighters) {
+        const runtime::Transform& transform = fighter->object->GetTransform();
+        const glm::vec3 position = transform.Position();
+        const glm::quat rotation = transform.Rotation();
+        for (int i = 0; i < 3; ++i) fnv.Float(position[i]);
+        for (int i = 0; i < 4; ++i) fnv.Float(rotation[i]);
+        fnv.Bytes(static_cast<std::uint32_t>(fighter->stance->CurrentPhase()));
+        const framework::Combat& combat = fighter->host->GetCombat();
+        fnv.Float(combat.GetPoise().Current());
+        fnv.Float(combat.GetGuard().Defense());
+        fnv.Bytes(combat.GetGuard().IsRaised() ? 1u : 0u);
+    }
+    return fnv.Value();
+}
+
+std::unique_ptr<Duel> LoadDuel(const std::filesystem::path& path, runtime::ReadResult& result) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        result = {false, path.string() + ": cannot read the scenario"};
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string content = text.str();
+    Scenario scenario;
+    result = ReadScenario(content, path.string(), scenario);
+    if (!result) return nullptr;
+    auto duel = std::make_unique<Duel>();
+    result = duel->Build(scenario, path, content);
+    if (!result) return nullptr;
+    return duel;
+}
+
+}  // namespace riposte::duel

@@ -1,0 +1,62 @@
+#include "duel/weapon_prop.h"
+
+#include <utility>
+
+#include "melee/striker/striker.h"
+#include "platform/runtime/scene/scene_object.h"
+#include "platform/runtime/serialization/deep_copy.h"
+#include "platform/runtime/serialization/field_visitor.h"
+#include "platform/runtime/serialization/type_registry.h"
+#include "platform/runtime/world/world.h"
+
+namespace riposte::duel {
+
+void StrikerSpec::Fields(runtime::FieldVisitor& visitor) {
+    visitor.Visit("m_ID", m_ID);
+    visitor.Visit("m_Position", m_Position);
+    visitor.Visit("m_Shape", m_Shape);
+    visitor.Visit("m_TrailPointA", m_TrailPointA);
+    visitor.Visit("m_TrailPointB", m_TrailPointB);
+    visitor.Visit("m_TrailQuads", m_TrailQuads);
+    visitor.Visit("m_TrailLength", m_TrailLength);
+    visitor.Visit("m_TrailMaterial", m_TrailMaterial);
+}
+
+void WeaponProp::Fields(runtime::FieldVisitor& visitor) {
+    runtime::Asset::Fields(visitor);
+    visitor.Visit("m_Weapon", m_Weapon);
+    visitor.Visit("m_Position", m_Position);
+    visitor.Visit("m_Strikers", m_Strikers);
+}
+
+runtime::SceneObject& WeaponProp::BuildProp(runtime::SceneObject& wielder,
+                                            const runtime::TypeRegistry& types) const {
+    runtime::World& world = wielder.GetWorld();
+    runtime::SceneObject& prop = world.CreateObject(Name(), &wielder.GetTransform());
+    prop.GetTransform().SetLocalPosition(m_Position);
+    for (const StrikerSpec& spec : m_Strikers) {
+        runtime::SceneObject& holder = world.CreateObject(spec.m_ID, &prop.GetTransform());
+        holder.GetTransform().SetLocalPosition(spec.m_Position);
+        auto& striker = holder.AddComponent<melee::Striker>();
+        striker.SetID(spec.m_ID);
+        StrikerSpec copy;
+        // A shape is owned by one striker; every build gets its own copy. A spec that was read
+        // copies back without error, and a spec without a shape keeps the striker's default.
+        if (spec.m_Shape != nullptr && runtime::DeepCopy(spec, copy, {&types, nullptr}) &&
+            copy.m_Shape != nullptr) {
+            striker.SetShape(std::move(copy.m_Shape));
+        }
+        melee::Trail& trail = striker.GetTrail();
+        trail.SetPoints(spec.m_TrailPointA, spec.m_TrailPointB);
+        trail.SetQuads(spec.m_TrailQuads);
+        trail.SetLength(spec.m_TrailLength);
+        trail.SetMaterial(spec.m_TrailMaterial);
+    }
+    return prop;
+}
+
+void RegisterDuelTypes(runtime::TypeRegistry& types) {
+    types.Register<WeaponProp, runtime::Asset>("WeaponProp");
+}
+
+}  // namespace riposte::duel
