@@ -76,21 +76,37 @@ std::string Text(const T& value) {
     return runtime::JsonText(written.value);
 }
 
-void WriteAssetSeeds(const fs::path& folder, const std::vector<fs::path>& contentFolders) {
+// Adds a document to a content-folder seed (see content_folder_fuzz.cpp).
+void AddDocument(std::string& folder, const std::string& path, std::string_view text) {
+    if (!folder.empty()) folder += "\n=== " + path + "\n";
+    folder += text;
+}
+
+// The asset-document seeds, and the content-folder seeds: every asset class's default document
+// in one folder, and each content folder whole.
+void WriteAssetSeeds(const fs::path& out, const std::vector<fs::path>& contentFolders) {
+    const fs::path folder = out / "asset_document_fuzz";
     const fuzz::AssetDocuments documents;
     std::set<std::string> reached;
+    std::string defaults;
     for (const auto& [name, text] : documents.DefaultDocuments()) {
         reached.merge(documents.Check(text));
         WriteFile(folder / (name + ".json"), text);
+        if (documents.Types().Create<runtime::Asset>(name) != nullptr)
+            AddDocument(defaults, name + ".json", text);
     }
+    WriteFile(out / "content_folder_fuzz" / "defaults", defaults);
     std::size_t content = 0;
     for (const fs::path& root : contentFolders) {
+        std::string whole;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             const std::string text = ReadFile(entry.path());
             reached.merge(documents.Check(text));
             WriteFile(folder / ("content-" + std::to_string(++content) + ".json"), text);
+            AddDocument(whole, entry.path().lexically_relative(root).string(), text);
         }
+        WriteFile(out / "content_folder_fuzz" / ("content-" + std::to_string(content)), whole);
     }
     const std::set<std::string> registered = documents.RegisteredNames();
     std::size_t covered = 0;
@@ -115,7 +131,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path out = argv[1];
-    WriteAssetSeeds(out / "asset_document_fuzz", std::vector<fs::path>(argv + 2, argv + argc));
+    WriteAssetSeeds(out, std::vector<fs::path>(argv + 2, argv + argc));
 
     customizer::Tailor_SaveData save;
     WriteFile(out / "save_file_fuzz" / "empty.json", Text(save));

@@ -3,10 +3,13 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/runtime/rendering/texture.h"
+#include "platform/runtime/resources/object_template.h"
 #include "platform/runtime/serialization/deep_copy.h"
 #include "platform/runtime/serialization/json_reader.h"
 #include "platform/runtime/serialization/json_text.h"
 #include "platform/runtime/serialization/json_writer.h"
+#include "platform/runtime/ui/sprite.h"
 #include "support/fuzz_check.h"
 #include "support/registered_types.h"
 
@@ -55,6 +58,11 @@ runtime::Json RoundTrip(const Held<Base>& held, const runtime::SerializationCont
 
 AssetDocuments::AssetDocuments() {
     RegisterAllTypes(m_Types);
+    auto skin = std::make_shared<runtime::Texture>("T_Skin", 64, 64);
+    m_Resources.Add("T_Skin", skin);
+    m_Resources.Add("Icon", std::make_shared<runtime::Sprite>("Icon", skin));
+    m_Resources.Add("Coat", std::make_shared<runtime::ObjectTemplate>(
+                                "Coat", [](runtime::SceneObject& /*root*/) {}));
     for (std::string_view name : m_Types.NamesOf<runtime::Asset>()) {
         std::shared_ptr<runtime::Asset> asset = m_Types.Create<runtime::Asset>(name);
         asset->SetName(std::string(name));
@@ -73,7 +81,7 @@ std::set<std::string> AssetDocuments::Check(std::string_view text) const {
     auto type = parsed.value.find(runtime::TYPE_MEMBER);
     if (type == parsed.value.end() || !type->is_string()) return created;
     const std::string typeName = type->get<std::string>();
-    const runtime::SerializationContext context{&m_Types, &assets};
+    const runtime::SerializationContext context{&m_Types, &assets, &m_Resources};
     const runtime::Json wrapped = {{"value", parsed.value}};
 
     bool isAsset = false;
@@ -100,7 +108,7 @@ std::set<std::string> AssetDocuments::Check(std::string_view text) const {
 
 std::vector<std::pair<std::string, std::string>> AssetDocuments::DefaultDocuments() const {
     std::vector<std::pair<std::string, std::string>> documents;
-    const runtime::SerializationContext context{&m_Types, nullptr};
+    const runtime::SerializationContext context{&m_Types, nullptr, &m_Resources};
     RegisteredBases::ForEach([&]<class Base>() {
         for (std::string_view name : m_Types.NamesOf<Base>()) {
             Held<Base> held;

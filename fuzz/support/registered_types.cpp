@@ -1,5 +1,6 @@
 #include "support/registered_types.h"
 
+#include "customizer/customizer_types.h"
 #include "melee/melee_types.h"
 #include "platform/framework/framework_types.h"
 #include "touch/touch_types.h"
@@ -12,6 +13,7 @@ void RegisterAllTypes(runtime::TypeRegistry& types) {
     melee::RegisterMeleeTypes(types);
     touch::RegisterTouchTypes(types);
     ui_nodes::RegisterUiNodesTypes(types);
+    customizer::RegisterCustomizerTypes(types);
 }
 
 }  // namespace riposte::fuzz

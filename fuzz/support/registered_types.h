@@ -32,8 +32,8 @@
 
 namespace riposte::fuzz {
 
-// Registers every class the project registers: the framework's, melee's, touch's and the UI
-// nodes'.
+// Registers every class the project registers: the runtime's and framework's, melee's,
+// touch's, the UI nodes' and the customizer's.
 void RegisterAllTypes(runtime::TypeRegistry& types);
 
 // A document's polymorphic value of base `Base`, owned, read and written as the member "value".
