@@ -1,49 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
-
 #include "melee/duel_fixture.h"
 #include "melee/shield/shield.h"
 #include "platform/framework/values/constant_getters.h"
+#include "platform/runtime/math/state_hash.h"
 
 namespace riposte::melee::test {
 namespace {
-
-// 64-bit FNV-1a over the exact bits of what it is given, so two runs hash alike only when every
-// value is bit for bit the same.
-class StateHash {
-public:
-    void Add(std::uint32_t bits) {
-        for (int byte = 0; byte < 4; ++byte) {
-            m_Value ^= (bits >> (8 * byte)) & 0xFFu;
-            m_Value *= 0x100000001B3ull;
-        }
-    }
-    void Add(float value) { Add(std::bit_cast<std::uint32_t>(value)); }
-    void Add(const glm::vec3& value) {
-        for (int axis = 0; axis < 3; ++axis)
-            Add(value[axis]);
-    }
-    void Add(const glm::quat& value) {
-        Add(value.x);
-        Add(value.y);
-        Add(value.z);
-        Add(value.w);
-    }
-    std::uint64_t Value() const { return m_Value; }
-
-private:
-    std::uint64_t m_Value = 0xCBF29CE484222325ull;
-};
 
 // A scripted fight that every build and platform must simulate bit for bit alike: the attacker
 // chains three root-motion slashes (moving forward and turning) into a defender that walks and
@@ -97,7 +67,7 @@ protected:
         if (frame == 312) m_Defender.GetCombat().GetGuard().Lower();
     }
 
-    void HashState(StateHash& hash) const {
+    void HashState(runtime::StateHash& hash) const {
         for (const framework::CharacterHost* character : {&m_Attacker, &m_Defender}) {
             const runtime::Transform& transform = character->GetSceneObject().GetTransform();
             hash.Add(transform.Position());
@@ -115,7 +85,7 @@ protected:
 };
 
 TEST_F(ScriptedFightTest, EveryFrameHashesAlikeOnEveryBuild) {
-    StateHash hash;
+    runtime::StateHash hash;
     bool blocked = false;
     std::vector<MeleePhase> attackerPhases;
     std::vector<MeleePhase> defenderPhases;
