@@ -81,9 +81,12 @@ CustomizerScene::CustomizerScene(const std::filesystem::path& dataFolder) {
     m_World.CreateObject("Rig", &character.GetTransform()).AddComponent<BodyShaping>();
 
     auto hair = std::make_shared<customizer::scrObj_Hair>();
-    hair->Hairstyles = {customizer::Hairstyle{"Bald", nullptr, nullptr, false},
-                        customizer::Hairstyle{"Bun", ItemTemplate("Bun", shader),
-                                              std::make_shared<runtime::Texture>("Shadow"), true}};
+    hair->Hairstyles.resize(2);
+    hair->Hairstyles[0].Name = "Bald";
+    hair->Hairstyles[1].Name = "Bun";
+    hair->Hairstyles[1].Mesh = ItemTemplate("Bun", shader);
+    hair->Hairstyles[1].ShadowMap = std::make_shared<runtime::Texture>("Shadow");
+    hair->Hairstyles[1].AddCopyPoseScript = true;
     hair->SkinShadowMapProperty.propertyName = "_Hair_Shadow";
     hair->HairTintProperty.propertyName = "_Hair_Tint";
     auto apparel = std::make_shared<customizer::scrObj_Apparel>();
