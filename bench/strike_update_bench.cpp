@@ -16,6 +16,7 @@
 #include "allocation_counter.h"
 #include "melee/combos/combo_item.h"
 #include "melee/skill/skill.h"
+#include "melee/stance/attacks/attacks.h"
 #include "melee/stance/melee_stance.h"
 #include "melee/striker/striker.h"
 #include "melee/striker/striker_shapes.h"

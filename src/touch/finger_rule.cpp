@@ -20,7 +20,17 @@ bool FingerRule::IsSteering(const framework::CharacterHost* character) {
     return character != nullptr && !runtime::IsZero(character->GetPlayer().InputDirection());
 }
 
-std::optional<int> FingerRule::DragSlot(int touches, bool steering) {
+std::optional<int> FingerRule::ActiveSlot(const runtime::Touchscreen& touchscreen, int finger) {
+    int seen = 0;
+    for (int slot = 0; slot < touchscreen.SlotCount(); ++slot) {
+        if (!touchscreen.Touch(slot).IsInProgress()) continue;
+        if (seen == finger) return slot;
+        ++seen;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> FingerRule::DragFinger(int touches, bool steering) {
     if (touches == 1 && !steering) return 0;
     if (touches == 2 && steering) return 1;
     if (touches == 3 && steering) return 2;

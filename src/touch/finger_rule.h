@@ -14,7 +14,8 @@ class Touchscreen;
 
 namespace riposte::touch {
 
-// The two slots (or frame touches) whose spread is a pinch.
+// The two fingers (counted in slot order among the touches in progress, or frame touches by
+// index) whose spread is a pinch.
 struct PinchPair {
     int m_First = 0;
     int m_Second = 0;
@@ -23,7 +24,9 @@ struct PinchPair {
 // The finger-count rule that the touch sources, the orbit handler and the zoom instruction
 // share. One finger with the movement stick idle drags the camera; with the stick in use (it
 // holds the first finger) the second finger, or with three fingers the third, drags it; two
-// fingers with the stick idle, or three with it in use, pinch to zoom.
+// fingers with the stick idle, or three with it in use, pinch to zoom. Fingers are counted in
+// slot order among the touches in progress: once the first finger lifts, the one left in slot 1
+// is the first finger.
 class FingerRule {
 public:
     // A pinch moves the zoom when its distance change times the sensitivity reaches this.
@@ -37,9 +40,14 @@ public:
     // vector (squared length not below the zero tolerance). False without a character.
     static bool IsSteering(const framework::CharacterHost* character);
 
-    // The finger that drags the camera: slot 0 for one finger with the stick idle, slot 1 for
-    // two fingers while steering, slot 2 for three while steering; none otherwise.
-    static std::optional<int> DragSlot(int touches, bool steering);
+    // The slot of the `finger`-th touch in progress (0 for the first), in slot order; none when
+    // fewer touches are in progress.
+    static std::optional<int> ActiveSlot(const runtime::Touchscreen& touchscreen, int finger);
+
+    // The finger that drags the camera: the first (0) for one finger with the stick idle, the
+    // second (1) for two fingers while steering, the third (2) for three while steering; none
+    // otherwise.
+    static std::optional<int> DragFinger(int touches, bool steering);
     // The fingers that pinch: 0 and 1 for two fingers with the stick idle, 1 and 2 for three
     // while steering; none otherwise.
     static std::optional<PinchPair> PinchFingers(int touches, bool steering);

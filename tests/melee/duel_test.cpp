@@ -6,6 +6,7 @@
 
 #include "melee/duel_fixture.h"
 #include "melee/shield/shield.h"
+#include "melee/stance/attacks/attacks.h"
 #include "platform/framework/values/constant_getters.h"
 
 namespace riposte::melee::test {

@@ -20,7 +20,7 @@ class FingerCounts : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(FingerCounts, PickTheDraggingFingerAndThePinchingPair) {
     const CountCase& test = GetParam();
-    const std::optional<int> drag = FingerRule::DragSlot(test.m_Touches, test.m_Steering);
+    const std::optional<int> drag = FingerRule::DragFinger(test.m_Touches, test.m_Steering);
     EXPECT_EQ(drag.value_or(-1), test.m_Drag);
     const std::optional<PinchPair> pinch =
         FingerRule::PinchFingers(test.m_Touches, test.m_Steering);

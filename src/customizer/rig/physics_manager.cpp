@@ -9,6 +9,7 @@ namespace riposte::customizer {
 
 void PhysicsManager::Awake() {
     if (!capsule) capsule = GetSceneObject().GetComponent<runtime::CapsuleCollider>();
+    if (!animator) animator = GetSceneObject().GetComponent<runtime::Animator>();
     std::vector<runtime::Collider*> found;
     GetSceneObject().GetComponentsInChildren(found);
     colliders.assign(found.begin(), found.end());
@@ -46,6 +47,7 @@ runtime::Task<> PhysicsManager::Ragdoll(bool shouldRagdoll) {
         body->SetAngularVelocity(glm::vec3(0.0f));
         body->SetIsKinematic(!ragdolling);
     }
+    if (animator) animator->SetEnabled(!ragdolling);
 }
 
 void PhysicsManager::customizationSetup() {

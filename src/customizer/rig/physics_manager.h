@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/runtime/animation/animator.h"
 #include "platform/runtime/physics/capsule_collider.h"
 #include "platform/runtime/physics/collider.h"
 #include "platform/runtime/physics/rigidbody.h"
@@ -15,9 +16,11 @@ namespace riposte::customizer {
 // customization: the body-part colliders that hovering and dragging hit are enabled and the
 // capsule of the animated body is disabled. It collects the active rigid bodies and colliders on
 // its object and below when it wakes, and makes every body kinematic (gravity as useGravity).
-// The runtime has no animation component, so switching the animation is left to the game.
+// The animation component is disabled while the body is a ragdoll.
 class PhysicsManager : public runtime::Component {
 public:
+    // The animation component of the animated body: the one on this object when it wakes.
+    runtime::Ref<runtime::Animator> animator;
     // The capsule collider of the animated body: the one on this object when it wakes.
     runtime::Ref<runtime::CapsuleCollider> capsule;
     // Whether the rigid bodies use gravity (read when the component wakes).
@@ -34,8 +37,9 @@ public:
 
     // Makes the body a ragdoll or animated again: the body colliders are enabled while
     // ragdolling or customizing; a ragdoll waits for the next physics step; then the capsule is
-    // enabled exactly when neither, and every rigid body stops turning and is kinematic exactly
-    // when not ragdolling. A routine of this component: it stops if the component goes away.
+    // enabled exactly when neither, every rigid body stops turning and is kinematic exactly
+    // when not ragdolling, and the animator is enabled exactly when not ragdolling. A routine of
+    // this component: it stops if the component goes away.
     runtime::Task<> ragdoll(bool shouldRagdoll);
 
 protected:

@@ -44,7 +44,7 @@ CombatEvent CombatHub::Stamp(CombatEventKind kind, const framework::CharacterHos
 }
 
 void CombatHub::Publish(const CombatEvent& event) {
-    if (m_Holding > 0) {
+    if (m_Holding > 0 || m_Flushing) {
         m_Held.push_back(event);
         return;
     }
@@ -57,21 +57,27 @@ void CombatHub::Deliver(const CombatEvent& event) {
         m_Logs[i]->Record(event);
 }
 
-void CombatHub::Land(const CombatEvent& strike) {
-    Deliver(strike);
-    if (--m_Holding > 0 || m_Flushing) return;
+void CombatHub::Land(const CombatEvent& event, std::size_t start) {
+    if (!IsOutermost()) {
+        --m_Holding;
+        m_Held.insert(m_Held.begin() + static_cast<std::ptrdiff_t>(start), event);
+        return;
+    }
+    --m_Holding;
+    Deliver(event);
     m_Flushing = true;
-    // By index and by copy: a listener's consequences may hold and add more.
+    // By index and by copy: what a listener causes is appended behind.
     for (std::size_t i = 0; i < m_Held.size(); ++i) {
-        const CombatEvent event = m_Held[i];
-        Deliver(event);
+        const CombatEvent held = m_Held[i];
+        Deliver(held);
     }
     m_Held.clear();
     m_Flushing = false;
 }
 
-void CombatHub::Abandon() {
-    if (--m_Holding == 0 && !m_Flushing) m_Held.clear();
+void CombatHub::Abandon(std::size_t start) {
+    --m_Holding;
+    m_Held.erase(m_Held.begin() + static_cast<std::ptrdiff_t>(start), m_Held.end());
 }
 
 void CombatHub::Press(const framework::CharacterHost& who, PressChannel channel, MeleeKey key,
@@ -107,9 +113,8 @@ void CombatHub::ChargeMissed(const framework::CharacterHost& who, const Input& i
 }
 
 void CombatHub::ExecuteMissed(const framework::CharacterHost& who, const Input& input,
-                              const ComboTree* current, int previousChargeId,
-                              int previousComboId, float chargeDuration,
-                              const framework::ScriptArgs& args) {
+                              const ComboTree* current, int previousChargeId, int previousComboId,
+                              float chargeDuration, const framework::ScriptArgs& args) {
     const PressOutcome outcome = DiagnoseExecuteMiss(who, input, current, previousChargeId,
                                                      previousComboId, chargeDuration, args);
     Press(who, PressChannel::Execute, input.ExecuteKey(), input.ExecuteInputTime(), outcome,
@@ -124,9 +129,9 @@ void CombatHub::PressLeft(const framework::CharacterHost& who, const InputContro
           outcome == PressOutcome::Busy ? phase : MeleePhase::None);
 }
 
-void CombatHub::SkillStart(const framework::CharacterHost& who, const runtime::Asset* weapon,
-                           const runtime::Asset* skill, int comboId) {
-    CombatEvent event = Stamp(CombatEventKind::SkillStart, who);
+void CombatHub::Item(CombatEventKind kind, const framework::CharacterHost& who,
+                     const runtime::Asset* weapon, const runtime::Asset* skill, int comboId) {
+    CombatEvent event = Stamp(kind, who);
     event.weapon = Name(weapon);
     event.skill = Name(skill);
     event.comboId = comboId;
@@ -144,13 +149,13 @@ void CombatHub::PhaseChange(const framework::CharacterHost& who, const runtime::
     Publish(event);
 }
 
-void CombatHub::Cancel(const framework::CharacterHost& who, MeleePhase phase, CancelMode mode,
-                       bool succeeded) {
+CombatEvent CombatHub::CancelEvent(const framework::CharacterHost& who, MeleePhase phase,
+                                   CancelMode mode, bool succeeded) {
     CombatEvent event = Stamp(CombatEventKind::Cancel, who);
     event.from = phase;
     event.cancel = mode;
     event.succeeded = succeeded;
-    Publish(event);
+    return event;
 }
 
 void CombatHub::Reaction(const framework::CharacterHost& who, const runtime::Asset* reaction,
@@ -168,15 +173,6 @@ void CombatHub::Guard(const framework::CharacterHost& who, const runtime::Asset*
     CombatEvent event =
         Stamp(raised ? CombatEventKind::GuardRaise : CombatEventKind::GuardLower, who);
     event.shield = Name(shield);
-    Publish(event);
-}
-
-void CombatHub::ChargeHold(const framework::CharacterHost& who, const runtime::Asset* weapon,
-                           const runtime::Asset* skill, int comboId) {
-    CombatEvent event = Stamp(CombatEventKind::ChargeHold, who);
-    event.weapon = Name(weapon);
-    event.skill = Name(skill);
-    event.comboId = comboId;
     Publish(event);
 }
 

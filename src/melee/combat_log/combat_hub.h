@@ -1,10 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "melee/combat_log/combat_event.h"
 #include "melee/combat_log/combat_names.h"
@@ -46,13 +45,12 @@ public:
 
     // A press consumed by an attack state that matched combo item `comboId` of `tree`
     // (`weapon`'s); for a charge channel the item is now held.
-    void PressMatched(const framework::CharacterHost& who, const Input& input,
-                      PressChannel channel, const runtime::Asset* weapon, const ComboTree& tree,
-                      int comboId);
+    void PressMatched(const framework::CharacterHost& who, const Input& input, PressChannel channel,
+                      const runtime::Asset* weapon, const ComboTree& tree, int comboId);
     // A consumed charge press that matched nothing: the reason is found by looking at the
     // candidates the machine looked at (after `previousComboId` on each equipped weapon).
-    void ChargeMissed(const framework::CharacterHost& who, const Input& input,
-                      int previousComboId, const framework::ScriptArgs& args);
+    void ChargeMissed(const framework::CharacterHost& who, const Input& input, int previousComboId,
+                      const framework::ScriptArgs& args);
     // A consumed execute press that matched nothing: the release of `previousChargeId` on
     // `current` (may be none) with `chargeDuration`, then the taps after `previousComboId`.
     void ExecuteMissed(const framework::CharacterHost& who, const Input& input,
@@ -65,30 +63,39 @@ public:
                    PressChannel channel, PressOutcome outcome, MeleePhase phase, bool reading);
 
     void SkillStart(const framework::CharacterHost& who, const runtime::Asset* weapon,
-                    const runtime::Asset* skill, int comboId);
+                    const runtime::Asset* skill, int comboId) {
+        Item(CombatEventKind::SkillStart, who, weapon, skill, comboId);
+    }
     // A run's first phase comes from None (its "no phase yet" reads None); no change, no event.
     void PhaseChange(const framework::CharacterHost& who, const runtime::Asset* skill,
                      MeleePhase from, MeleePhase to);
-    // A cancel asked in `phase`.
-    void Cancel(const framework::CharacterHost& who, MeleePhase phase, CancelMode mode,
-                bool succeeded);
+    // The event of a cancel asked in `phase` (published through a HeldMoment).
+    CombatEvent CancelEvent(const framework::CharacterHost& who, MeleePhase phase, CancelMode mode,
+                            bool succeeded);
     // The reaction state started (`started`) or stopped playing `reaction`, answering `from`.
     void Reaction(const framework::CharacterHost& who, const runtime::Asset* reaction,
                   const runtime::SceneObject* from, bool started);
     void Guard(const framework::CharacterHost& who, const runtime::Asset* shield, bool raised);
     void ChargeHold(const framework::CharacterHost& who, const runtime::Asset* weapon,
-                    const runtime::Asset* skill, int comboId);
+                    const runtime::Asset* skill, int comboId) {
+        Item(CombatEventKind::ChargeHold, who, weapon, skill, comboId);
+    }
     void ChargeRelease(const framework::CharacterHost& who, const runtime::Asset* skill,
                        float held);
 
-    // Strikes are reported once their consequences have played (the defender's reaction, a
-    // broken guard, a parried attacker's recoil), yet come first in the stream: from Hold until
-    // the matching Land the hub keeps back every other event, then publishes the strike
-    // followed by them. Holds nest.
-    void Hold() { ++m_Holding; }
-    void Land(const CombatEvent& strike);
-    // Ends a hold without a strike (an exception left the resolution): the kept events go.
-    void Abandon();
+    // Strikes and cancels are reported once their consequences have played (the defender's
+    // reaction, a broken guard, a parried attacker's recoil, the charge a cancel ended), yet
+    // come first in the stream: from Hold until the matching Land the hub keeps back every
+    // other event, then publishes the landed one followed by them. Holds nest: an inner
+    // moment lands ahead of the events held since it began, still behind the outer moment.
+    // Hold returns where the moment's held events begin; HeldMoment pairs the calls.
+    std::size_t Hold() {
+        ++m_Holding;
+        return m_Held.size();
+    }
+    void Land(const CombatEvent& event, std::size_t start);
+    // Ends a hold without an event (an exception left the moment): its kept events go.
+    void Abandon(std::size_t start);
 
     // A new event of `kind` about `who`, stamped with the frame and `who`'s clock.
     CombatEvent Stamp(CombatEventKind kind, const framework::CharacterHost& who);
@@ -102,7 +109,12 @@ public:
     const std::shared_ptr<CombatNames>& Names() const { return m_Names; }
 
 private:
+    // True for the one hold whose end delivers: the outermost, outside a delivery of held ones.
+    bool IsOutermost() const { return m_Holding == 1 && !m_Flushing; }
     void Publish(const CombatEvent& event);
+    // An event of `kind` about combo item `comboId` (its weapon and skill).
+    void Item(CombatEventKind kind, const framework::CharacterHost& who,
+              const runtime::Asset* weapon, const runtime::Asset* skill, int comboId);
     void Deliver(const CombatEvent& event);
     void Press(const framework::CharacterHost& who, PressChannel channel, MeleeKey key,
                double pressTime, PressOutcome outcome, MeleePhase phase);
@@ -113,6 +125,31 @@ private:
     int m_Holding = 0;
     bool m_Flushing = false;
     std::vector<CombatEvent> m_Held;
+};
+
+// One moment whose consequences the hub holds back until Land publishes it (see
+// CombatHub::Hold); without Land (an exception) the kept events are dropped. Nothing without a
+// hub.
+class HeldMoment {
+public:
+    explicit HeldMoment(CombatHub* hub) : m_Hub(hub), m_Start(hub != nullptr ? hub->Hold() : 0) {}
+    HeldMoment(const HeldMoment&) = delete;
+    HeldMoment& operator=(const HeldMoment&) = delete;
+    ~HeldMoment() {
+        if (m_Hub != nullptr) m_Hub->Abandon(m_Start);
+    }
+
+    // The hub until Land; nullptr without one.
+    CombatHub* Hub() const { return m_Hub; }
+    void Land(const CombatEvent& event) {
+        CombatHub* hub = m_Hub;
+        m_Hub = nullptr;
+        hub->Land(event, m_Start);
+    }
+
+private:
+    CombatHub* m_Hub;
+    std::size_t m_Start;
 };
 
 }  // namespace riposte::melee

@@ -1,10 +1,11 @@
+#include "melee/combat_log/combat_log.h"
+
 #include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "melee/combat_log/combat_event_names.h"
-#include "melee/combat_log/combat_log.h"
 #include "melee/utilities/melee_key_name.h"
 #include "melee/utilities/melee_phase_name.h"
 #include "platform/runtime/serialization/json_text.h"
@@ -53,7 +54,9 @@ std::string PressText(const CombatEvent& event, const CombatLog& log) {
     }
 }
 
-std::string Quoted(const CombatLog& log, NameId id) { return "'" + std::string(log.Name(id)) + "'"; }
+std::string Quoted(const CombatLog& log, NameId id) {
+    return "'" + std::string(log.Name(id)) + "'";
+}
 
 std::string Vector(const glm::vec3& point) {
     return "(" + Fixed(point.x, 2) + ", " + Fixed(point.y, 2) + ", " + Fixed(point.z, 2) + ")";
@@ -92,8 +95,10 @@ std::string Body(const CombatEvent& event, const CombatLog& log) {
         case CombatEventKind::ReactionStart:
         case CombatEventKind::ReactionEnd: {
             const bool start = event.kind == CombatEventKind::ReactionStart;
-            std::string text = "reaction " + Quoted(log, event.reaction) + (start ? " starts" : " ends");
-            if (event.otherName != NO_NAME) text += " (from " + std::string(log.Name(event.otherName)) + ")";
+            std::string text =
+                "reaction " + Quoted(log, event.reaction) + (start ? " starts" : " ends");
+            if (event.otherName != NO_NAME)
+                text += " (from " + std::string(log.Name(event.otherName)) + ")";
             return text;
         }
         case CombatEventKind::GuardRaise:
@@ -133,7 +138,7 @@ std::string CombatLog::FormatJson(const CombatEvent& event) const {
             json["channel"] = ChannelName(event.channel);
             json["key"] = MeleeKeyName(event.key);
             json["outcome"] = PressOutcomeName(event.press);
-            json["pressTime"] = event.pressTime;
+            json["pressTime"] = Tidy(static_cast<float>(event.pressTime));  // a float stamp
             if (event.press == PressOutcome::Matched) {
                 json["comboId"] = event.comboId;
                 json["skill"] = NameJson(*this, event.skill);

@@ -4,6 +4,7 @@
 #include "melee/stance/input/input.h"
 #include "melee/weapon/melee_weapon.h"
 #include "platform/framework/characters/character_host.h"
+#include "platform/framework/combat/weapon.h"
 
 namespace riposte::melee {
 namespace {
@@ -15,15 +16,14 @@ bool Fits(const ComboItem* item, MeleeKey key, MeleeMode mode) {
 }
 
 // Why an item that fits the press did not match; NoNode when nothing refused it.
-PressOutcome Refusal(const ComboItem& item, const Input& input,
-                     const framework::ScriptArgs& args) {
+PressOutcome Refusal(const ComboItem& item, const Input& input, const framework::ScriptArgs& args) {
     if (!item.CheckDelay(input)) return PressOutcome::Cooldown;
     return item.CheckConditions(args) ? PressOutcome::NoNode : PressOutcome::Conditions;
 }
 
 // The refusal of `item` when it fits the press; NoNode otherwise.
-PressOutcome RefusalIfFits(const ComboItem* item, MeleeKey key, MeleeMode mode,
-                           const Input& input, const framework::ScriptArgs& args) {
+PressOutcome RefusalIfFits(const ComboItem* item, MeleeKey key, MeleeMode mode, const Input& input,
+                           const framework::ScriptArgs& args) {
     return Fits(item, key, mode) ? Refusal(*item, input, args) : PressOutcome::NoNode;
 }
 
@@ -45,8 +45,7 @@ PressOutcome ScanRefusal(const framework::CharacterHost& who, MeleeKey key, Mele
             }
         }
         for (const int id : tree->GetCandidates(previousComboId)) {
-            const PressOutcome refusal =
-                RefusalIfFits(tree->Get(id), key, mode, input, args);
+            const PressOutcome refusal = RefusalIfFits(tree->Get(id), key, mode, input, args);
             if (refusal != PressOutcome::NoNode) return refusal;
         }
     }

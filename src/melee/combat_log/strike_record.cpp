@@ -1,6 +1,5 @@
 #include "melee/combat_log/strike_record.h"
 
-#include "melee/combat_log/combat_hub.h"
 #include "platform/framework/characters/character_host.h"
 #include "platform/framework/combat/shield_interface.h"
 #include "platform/runtime/core/errors.h"
@@ -10,32 +9,25 @@ namespace riposte::melee {
 StrikeRecord::StrikeRecord(CombatHub* hub, const framework::CharacterHost& attacker,
                            const framework::CharacterHost& defender, const runtime::Asset& skill,
                            const glm::vec3& point)
-    : m_Hub(hub), m_Defender(defender) {
-    if (m_Hub == nullptr) return;
-    m_Event = m_Hub->Stamp(CombatEventKind::Strike, attacker);
+    : m_Moment(hub), m_Defender(defender) {
+    if (hub == nullptr) return;
+    m_Event = hub->Stamp(CombatEventKind::Strike, attacker);
     m_Event.other = defender.GetSceneObject().GetInstanceID();
-    m_Event.otherName = m_Hub->Name(&defender.GetSceneObject());
-    m_Event.skill = m_Hub->Name(&skill);
+    m_Event.otherName = hub->Name(&defender.GetSceneObject());
+    m_Event.skill = hub->Name(&skill);
     m_Event.point = point;
     const framework::Combat& combat = defender.GetCombat();
-    if (const auto& shield = combat.GetGuard().Shield()) m_Event.shield = m_Hub->Name(shield->Name());
+    if (const auto& shield = combat.GetGuard().Shield()) m_Event.shield = hub->Name(shield->Name());
     m_Event.defenceBefore = combat.GetGuard().Defense();
     m_Event.poiseBefore = combat.GetPoise().Current();
-    m_Hub->Hold();
-}
-
-StrikeRecord::~StrikeRecord() {
-    if (m_Hub != nullptr) m_Hub->Abandon();
 }
 
 void StrikeRecord::Land(StrikeOutcome outcome) {
-    if (m_Hub == nullptr) return;
+    if (m_Moment.Hub() == nullptr) return;
     m_Event.strike = outcome;
     m_Event.defenceAfter = m_Defender.GetCombat().GetGuard().Defense();
     m_Event.poiseAfter = m_Defender.GetCombat().GetPoise().Current();
-    CombatHub* hub = m_Hub;
-    m_Hub = nullptr;
-    hub->Land(m_Event);
+    m_Moment.Land(m_Event);
 }
 
 void StrikeRecord::Land(framework::BlockOutcome defence) {

@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "melee/combat_log/combat_event.h"
+#include "melee/combat_log/combat_hub.h"
 #include "platform/framework/combat/shield_records.h"
 
 namespace riposte::runtime {
@@ -15,27 +16,21 @@ class CharacterHost;
 
 namespace riposte::melee {
 
-class CombatHub;
-
 // One strike on a character, as a combat log records it: made before the strike is resolved,
 // it takes the defender's defence points and poise and holds the hub's other events; Land
-// reads them again and publishes the strike ahead of its consequences. Nothing without a hub.
+// reads them again and publishes the strike ahead of its consequences. Without Land (an
+// exception left the resolution) the held events are dropped. Nothing without a hub.
 class StrikeRecord {
 public:
     StrikeRecord(CombatHub* hub, const framework::CharacterHost& attacker,
                  const framework::CharacterHost& defender, const runtime::Asset& skill,
                  const glm::vec3& point);
-    StrikeRecord(const StrikeRecord&) = delete;
-    StrikeRecord& operator=(const StrikeRecord&) = delete;
-    // Without a Land (an exception left the resolution) the held events are dropped.
-    ~StrikeRecord();
-
     void Land(StrikeOutcome outcome);
     // The outcome of a guard's evaluation: None is a Hit.
     void Land(framework::BlockOutcome defence);
 
 private:
-    CombatHub* m_Hub;
+    HeldMoment m_Moment;
     const framework::CharacterHost& m_Defender;
     CombatEvent m_Event;
 };

@@ -69,6 +69,11 @@ public:
     const SkillEffects& Effects() const { return m_Effects; }
     MeleeMotion Motion() const { return m_Motion; }
     const std::shared_ptr<framework::ReactionAsset>& SyncReaction() const { return m_SyncReaction; }
+    // A motion-warp skill with a sync reaction: it puts its target into that reaction as it
+    // begins, so its strikes never make the target react again. Any other skill's strikes do.
+    bool IsSynced() const {
+        return m_Motion == MeleeMotion::MotionWarp && m_SyncReaction != nullptr;
+    }
     framework::StateData ChargeState() const { return m_Charge.State(); }
     int ChargeLayer() const { return m_Charge.Layer(); }
     float Gravity() const { return m_Gravity; }

@@ -98,6 +98,8 @@ public:
         m_HitEffect = std::move(effect);
     }
     void SetHitPause(bool hitPause) { m_HitPause = hitPause; }
+    void SetHitPauseDelay(float seconds) { m_HitPauseDelay = seconds; }
+    void SetHitPauseDuration(float seconds) { m_HitPauseDuration = seconds; }
     void SetTimeScale(SkillTimeMode mode) { m_TimeScale = mode; }
 
     // The fields in data-model order, from "m_SoundUse" to "m_TimeScale".

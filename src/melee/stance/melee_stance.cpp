@@ -3,13 +3,19 @@
 #include <utility>
 
 #include "melee/skill/skill.h"
+#include "melee/stance/attacks/attacks.h"
 #include "melee/weapon/melee_weapon.h"
 #include "platform/framework/characters/character_host.h"
 #include "platform/runtime/world/world.h"
 
 namespace riposte::melee {
 
-MeleeStance::MeleeStance() : m_Input(*this), m_Attacks(*this, m_Input) {}
+MeleeStance::MeleeStance()
+    : m_Input(*this), m_Attacks(std::make_unique<Attacks>(*this, m_Input)) {}
+
+void MeleeStance::ResetHitsBuffer() { m_Attacks->ResetHitsBuffer(); }
+
+MeleePhase MeleeStance::CurrentPhase() const { return m_Attacks->Phase(); }
 
 MeleeStance::~MeleeStance() {
     if (framework::CharacterHost* character = Character()) Unsubscribe(*character);
@@ -25,8 +31,8 @@ void MeleeStance::OnEnable(framework::CharacterHost& character) {
                                        character.GetCombat().PrimaryTarget());
         m_HasArgs = true;
     }
-    m_Attacks.ForceCancel();
-    m_Attacks.ToNone();
+    m_Attacks->ForceCancel();
+    m_Attacks->ToNone();
     m_Input.Cancel();
     Unsubscribe(character);
     character.GetCombat().EventChangeTarget().Subscribe(
@@ -37,7 +43,7 @@ void MeleeStance::OnEnable(framework::CharacterHost& character) {
 
 void MeleeStance::OnUpdate() {
     if (Recording() != nullptr) m_Input.ReportExpired();
-    m_Attacks.Update();
+    m_Attacks->Update();
 }
 
 CombatHub* MeleeStance::RecordingOf(const framework::CharacterHost& character) {
@@ -58,34 +64,40 @@ void MeleeStance::Unsubscribe(framework::CharacterHost& character) {
 
 void MeleeStance::PlaySkill(std::shared_ptr<MeleeWeapon> weapon, std::shared_ptr<Skill> skill,
                             runtime::SceneObject* target) {
-    m_Attacks.ToSkill(std::move(weapon), std::move(skill), target);
+    m_Attacks->ToSkill(std::move(weapon), std::move(skill), target);
     m_Input.Cancel();
 }
 
 void MeleeStance::PlayReaction(runtime::SceneObject* from, const framework::HitInput& input,
                                std::shared_ptr<framework::ReactionAsset> withReaction,
                                bool canFallback) {
-    m_Attacks.ToReact(from, std::move(withReaction), input, canFallback);
+    m_Attacks->ToReact(from, std::move(withReaction), input, canFallback);
 }
 
 void MeleeStance::ForceCancel() {
+    HeldMoment moment(Recording());
     const MeleePhase phase = CurrentPhase();
-    m_Attacks.ForceCancel();
-    if (CombatHub* hub = Recording()) hub->Cancel(*Character(), phase, CancelMode::Forced, true);
+    m_Attacks->ForceCancel();
+    if (CombatHub* hub = moment.Hub()) {
+        moment.Land(hub->CancelEvent(*Character(), phase, CancelMode::Forced, true));
+    }
     m_Input.Cancel();
 }
 
 void MeleeStance::TryToCancel() {
+    HeldMoment moment(Recording());
     const MeleePhase phase = CurrentPhase();
-    const bool ok = m_Attacks.TryToCancel();
+    const bool ok = m_Attacks->TryToCancel();
     m_LastCancelSuccessful = ok;
-    if (CombatHub* hub = Recording()) hub->Cancel(*Character(), phase, CancelMode::Tried, ok);
+    if (CombatHub* hub = moment.Hub()) {
+        moment.Land(hub->CancelEvent(*Character(), phase, CancelMode::Tried, ok));
+    }
     if (ok) m_Input.Cancel();
 }
 
 void MeleeStance::Hit(framework::CharacterHost& attacker, const framework::HitInput& input,
                       const Skill& skill) {
-    if (skill.SyncReaction() != nullptr) return;
+    if (skill.IsSynced()) return;
     framework::CharacterHost* character = Character();
     if (character == nullptr) return;
     const framework::ScriptArgs args(&character->GetSceneObject(), &attacker.GetSceneObject());
@@ -95,7 +107,7 @@ void MeleeStance::Hit(framework::CharacterHost& attacker, const framework::HitIn
         const bool broken = character->GetCombat().GetPoise().Damage(skill.GetPoiseDamage(args));
         if (!broken) return;
     }
-    m_Attacks.ToReact(&attacker.GetSceneObject(), nullptr, input, true);
+    m_Attacks->ToReact(&attacker.GetSceneObject(), nullptr, input, true);
 }
 
 void MeleeStance::OnChangeTarget(runtime::SceneObject* newTarget) {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "melee/combat_log/combat_hub.h"
-#include "melee/stance/attacks/attacks.h"
+#include "melee/fwd.h"
 #include "melee/stance/input/input.h"
 #include "melee/utilities/melee_vocabulary.h"
 #include "platform/framework/characters/character_stance.h"
@@ -18,9 +18,6 @@
 #include "platform/runtime/scene/scene_object.h"
 
 namespace riposte::melee {
-
-class MeleeWeapon;
-class Skill;
 
 // The melee module of one character: everything melee that happens to it goes through here —
 // presses into its input buffer, scripted skills and reactions, cancels and incoming hits — and
@@ -72,7 +69,7 @@ public:
     // LastCancelSuccessful, and the buffer is emptied on success.
     void TryToCancel();
     // Lets the running skill strike again what it already struck.
-    void ResetHitsBuffer() { m_Attacks.ResetHitsBuffer(); }
+    void ResetHitsBuffer();
     // A strike of `skill` by `attacker` that was not blocked: nothing for a synced skill (its
     // target already reacts); mid-skill the strike damages the poise and interrupts only when
     // it breaks it; otherwise the character reacts (fallback allowed).
@@ -87,7 +84,7 @@ public:
     // first enable.
     const framework::ScriptArgs& Args() const { return m_Args; }
     // The running attack's phase.
-    MeleePhase CurrentPhase() const { return m_Attacks.Phase(); }
+    MeleePhase CurrentPhase() const;
 
     // The buffer's window, in seconds (set by scripting).
     float BufferWindow() const { return m_Input.BufferWindow(); }
@@ -96,14 +93,13 @@ public:
     // The stance's input buffer and attack state machine.
     Input& GetInput() { return m_Input; }
     const Input& GetInput() const { return m_Input; }
-    Attacks& GetAttacks() { return m_Attacks; }
-    const Attacks& GetAttacks() const { return m_Attacks; }
+    Attacks& GetAttacks() { return *m_Attacks; }
+    const Attacks& GetAttacks() const { return *m_Attacks; }
 
     // The World's combat hub while a combat log records and the stance has a character; else
     // nullptr. The one check melee code makes before reporting a moment.
     CombatHub* Recording() const {
-        return m_Hub != nullptr && m_Hub->IsRecording() && Character() != nullptr ? m_Hub
-                                                                                  : nullptr;
+        return m_Hub != nullptr && m_Hub->IsRecording() && Character() != nullptr ? m_Hub : nullptr;
     }
     // Recording() of `character`'s melee stance; nullptr when it has none.
     static CombatHub* RecordingOf(const framework::CharacterHost& character);
@@ -118,7 +114,8 @@ private:
     void OnInputExecute(MeleeKey key) { m_EventInputExecute.Invoke(key); }
 
     Input m_Input;
-    Attacks m_Attacks;
+    // Held by pointer so that users of the stance need not see every attack state.
+    std::unique_ptr<Attacks> m_Attacks;
     bool m_LastCancelSuccessful = false;
     bool m_HasArgs = false;
     // The World's combat hub, found on the first enable; it outlives every scene object.

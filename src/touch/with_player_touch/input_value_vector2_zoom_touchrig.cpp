@@ -14,8 +14,11 @@ glm::vec2 InputValueVector2ZoomTouchrig::GetInputZoomValue(runtime::World& world
     const int touches = FingerRule::GetActiveTouches(*touchscreen);
     const std::optional<PinchPair> pinch = FingerRule::PinchFingers(touches, steering);
     if (!pinch) return glm::vec2(0.0f);
-    const runtime::TouchState& first = touchscreen->Touch(pinch->m_First);
-    const runtime::TouchState& second = touchscreen->Touch(pinch->m_Second);
+    const std::optional<int> firstSlot = FingerRule::ActiveSlot(*touchscreen, pinch->m_First);
+    const std::optional<int> secondSlot = FingerRule::ActiveSlot(*touchscreen, pinch->m_Second);
+    if (!firstSlot || !secondSlot) return glm::vec2(0.0f);
+    const runtime::TouchState& first = touchscreen->Touch(*firstSlot);
+    const runtime::TouchState& second = touchscreen->Touch(*secondSlot);
     const double change = FingerRule::PinchChange(
         first.Position(), first.Delta(), second.Position(), second.Delta(), zoomSensitivity);
     return glm::vec2(0.0f, static_cast<float>(FingerRule::PinchStep(change, zoomSensitivity)));

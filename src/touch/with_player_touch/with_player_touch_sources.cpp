@@ -11,7 +11,9 @@ glm::vec2 DragTouchWithPlayer(runtime::World& world, TouchRegion region) {
     if (players.Player() == nullptr || touchscreen == nullptr) return glm::vec2(0.0f);
     const int touches = FingerRule::GetActiveTouches(*touchscreen);
     const bool steering = FingerRule::IsSteering(players.PlayerCharacter());
-    const std::optional<int> slot = FingerRule::DragSlot(touches, steering);
+    const std::optional<int> finger = FingerRule::DragFinger(touches, steering);
+    const std::optional<int> slot =
+        finger ? FingerRule::ActiveSlot(*touchscreen, *finger) : std::nullopt;
     if (!slot) return glm::vec2(0.0f);
     const runtime::TouchState& touch = touchscreen->Touch(*slot);
     if (!IsInRegion(region, touch.Position(), HalfScreen(world.GetScreen()))) {

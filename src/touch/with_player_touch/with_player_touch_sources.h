@@ -10,7 +10,7 @@
 namespace riposte::touch {
 
 // The finger that drags the camera while the player may be steering, by the finger rule (see
-// FingerRule::DragSlot), if its position lies in `region`: its movement this frame in pixels;
+// FingerRule::DragFinger), if its position lies in `region`: its movement this frame in pixels;
 // zero when no player is registered, there is no touchscreen, the count picks no finger, or the
 // finger lies outside the region.
 glm::vec2 DragTouchWithPlayer(runtime::World& world, TouchRegion region);

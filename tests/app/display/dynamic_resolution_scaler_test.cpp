@@ -39,6 +39,13 @@ TEST_F(DynamicResolutionScalerTest, ALongStallClosesTheGapAtOnce) {
     EXPECT_EQ(Last().m_Height, 810);
 }
 
+TEST_F(DynamicResolutionScalerTest, AStallBeyondTenSecondsStopsAtTheTargetWithoutOvershoot) {
+    Add(DynamicResolutionScaler::REFERENCE_GRAPHICS_MEMORY_MB / 2);
+    world.Step(30.0f);  // k = 3 before its clamp: 1 + 3 × (0.75 − 1) would give 0.25
+    EXPECT_FLOAT_EQ(scaler->CurrentScaleFactor(), 0.75f);
+    EXPECT_EQ(Last().m_Width, 1440);
+}
+
 TEST_F(DynamicResolutionScalerTest, AShortFrameClosesItsShareOfTheGap) {
     Add(0);            // target 0.5
     world.Step(1.0f);  // k = 0.1: 1 + 0.1 × (0.5 − 1)

@@ -49,6 +49,15 @@ TEST_F(CameraControllerTest, ScrollingUpGoesBelowTheZoomOutMinimum) {
     EXPECT_FLOAT_EQ(m_Controller.zoomTarget, 0.04f);
 }
 
+TEST_F(CameraControllerTest, ScrollingDownFromCloseUpJumpsToTheZoomOutMinimum) {
+    m_Controller.zoomTarget = 0.0f;
+    Step();
+    Scroll(-1.0f);
+    EXPECT_FLOAT_EQ(m_Controller.zoomTarget, 0.05f);
+    Scroll(-1.0f);
+    EXPECT_FLOAT_EQ(m_Controller.zoomTarget, 0.06f);
+}
+
 TEST_F(CameraControllerTest, ZoomLimitsGiveTheCameraDistances) {
     m_Controller.zoomTarget = 0.0f;
     Step();

@@ -2,6 +2,7 @@
 
 #include "customizer/rig/head_colliders.h"
 #include "customizer/ui/ui_fixture.h"
+#include "platform/runtime/animation/animator.h"
 #include "platform/runtime/physics/capsule_collider.h"
 #include "platform/runtime/physics/rigidbody.h"
 #include "platform/runtime/physics/sphere_collider.h"
@@ -38,6 +39,20 @@ TEST_F(PhysicsManagerTest, BodiesStartKinematicWithTheChosenGravity) {
     EXPECT_TRUE(body.IsKinematic());
     EXPECT_TRUE(body.UseGravity());
     EXPECT_FALSE(physics.ragdolling);
+}
+
+TEST_F(PhysicsManagerTest, ARagdollSwitchesTheAnimationOffAfterThePhysicsStepAndBackOn) {
+    m_World.GetTime().SetFixedDeltaTime(0.1f);
+    auto& animator = m_Character.AddComponent<runtime::Animator>();
+    auto& physics = m_Character.AddComponent<PhysicsManager>();
+    EXPECT_EQ(physics.animator.Get(), &animator);
+    const runtime::Task<> task = physics.ragdoll(true);
+    EXPECT_TRUE(animator.IsEnabled());
+    m_World.Step(0.1f);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(animator.IsEnabled());
+    EXPECT_TRUE(physics.ragdoll(false).IsCompleted());
+    EXPECT_TRUE(animator.IsEnabled());
 }
 
 TEST_F(PhysicsManagerTest, RagdollFalseOnACustomizingCharacterKeepsTheBodyCollidersOn) {

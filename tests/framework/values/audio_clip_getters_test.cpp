@@ -16,7 +16,7 @@ class GetAudioClipInstanceTest : public ::testing::Test {
 protected:
     GetAudioClipInstanceTest() {
         RegisterFrameworkTypes(m_World.Types());
-        m_World.Assets().Add(m_Swing);
+        EXPECT_TRUE(m_World.Assets().Add(m_Swing));
     }
 
     runtime::ReadResult Read(std::string_view text, AudioClipGetter& getter) {

@@ -7,6 +7,7 @@
 #include "platform/framework/variables/built_in_values.h"
 #include "platform/framework/variables/list_variables.h"
 #include "platform/framework/variables/local_name_variables.h"
+#include "platform/runtime/serialization/json_reader.h"
 #include "platform/runtime/serialization/json_writer.h"
 #include "platform/runtime/world/world.h"
 

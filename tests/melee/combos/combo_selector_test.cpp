@@ -55,7 +55,7 @@ protected:
         framework::RegisterFrameworkTypes(m_Types);
         RegisterMeleeTypes(m_Types);
         m_Slash->SetName("Slash");
-        m_Database.Add(m_Slash);
+        EXPECT_TRUE(m_Database.Add(m_Slash));
     }
 
     runtime::TypeRegistry m_Types;

@@ -22,7 +22,7 @@ protected:
     SkillAssetGettersTest() {
         framework::RegisterFrameworkTypes(m_World.Types());
         RegisterMeleeTypes(m_World.Types());
-        m_World.Assets().Add(m_Clang);
+        EXPECT_TRUE(m_World.Assets().Add(m_Clang));
         m_World.Resources().Add("Spark", m_Spark);
         m_World.Resources().Add("Slash Icon", m_Icon);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "melee/duel_fixture.h"
+#include "melee/stance/attacks/attacks.h"
 #include "platform/framework/effects/framework_services.h"
 #include "platform/framework/effects/object_pools.h"
 #include "platform/framework/effects/sound_effects.h"
@@ -129,6 +130,35 @@ TEST(SkillEffectsRotationTest, HitEffectsLookAgainstTheStrike) {
     EXPECT_EQ(SkillEffects::GetRotation(up), runtime::LookRotation(-up, right));
     const glm::vec3 forward = SkillEffects::GetRotation({0.0f, 0.0f, 2.0f}) * glm::vec3(0, 0, 1);
     EXPECT_NEAR(forward.z, -1.0f, 1e-6f);
+}
+
+TEST_F(SkillEffectsTest, TheHitPauseWaitsItsDelayThenLastsItsDuration) {
+    m_Slash->Effects().SetHitPauseDelay(0.25f);
+    m_Slash->Effects().SetHitPauseDuration(0.5f);
+    m_Slash->OnHit(Args(), {}, {0.0f, 0.0f, 1.0f});
+    Step(15);  // 0.234375 s of unscaled time
+    EXPECT_FALSE(Layers().IsRunning(Skill::LAYER_TIME_SCALE));
+    Step(2);  // 0.265625
+    EXPECT_TRUE(Layers().IsRunning(Skill::LAYER_TIME_SCALE));
+    Step(30);  // 0.734375
+    EXPECT_TRUE(Layers().IsRunning(Skill::LAYER_TIME_SCALE));
+    Step(2);  // 0.765625
+    EXPECT_FALSE(Layers().IsRunning(Skill::LAYER_TIME_SCALE));
+}
+
+TEST_F(SkillEffectsTest, TheParriedReactionIsThatOfTheFirstWeaponThatHasOne) {
+    // The sword, equipped first, has none.
+    const auto MakeWeapon = [](const char* id, std::shared_ptr<framework::ReactionAsset> recoil) {
+        auto weapon = std::make_shared<MeleeWeapon>();
+        weapon->SetId(id);
+        weapon->SetParriedReaction(std::move(recoil));
+        return weapon;
+    };
+    const auto first = MakeReaction();
+    (void)m_Attacker.GetCombat().Equip(MakeWeapon("dagger", first));
+    (void)m_Attacker.GetCombat().Equip(MakeWeapon("club", MakeReaction()));
+    m_Slash->OnParried(Args(), {});
+    EXPECT_EQ(m_AttackerStance.GetAttacks().GetReactionAsset(), first);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "melee/duel_fixture.h"
+#include "melee/stance/attacks/attacks.h"
 #include "melee/stance/melee_stance.h"
 #include "platform/framework/reactions/reaction_asset.h"
 #include "platform/framework/values/constant_getters.h"
@@ -91,12 +92,36 @@ TEST_F(MeleeStanceAttacksTest, AHitMidSkillInterruptsOnlyWhenItBreaksThePoise) {
     EXPECT_FALSE(m_Defender.IsBusy());
 }
 
+TEST_F(MeleeStanceAttacksTest, AHitTakesTheAttackingSkillsPoiseDamage) {
+    m_Slash->SetPoiseArmor(framework::GetNumberConstant::Create(3.0));
+    m_Slash2->SetPoiseDamage(framework::GetNumberConstant::Create(2.0));
+    m_DefenderStance.PlaySkill(nullptr, m_Slash, nullptr);
+    m_DefenderStance.Hit(m_Attacker, {}, *m_Slash2);
+    EXPECT_FLOAT_EQ(m_Defender.GetCombat().GetPoise().Current(), 1.0f);
+    EXPECT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::Anticipation);
+}
+
 TEST_F(MeleeStanceAttacksTest, AStrikeOfASyncedSkillNeverReactsThroughHit) {
+    m_Slash2->SetMotion(MeleeMotion::MotionWarp);
     m_Slash2->SetSyncReaction(MakeReaction(1.0f, 0.0f));
     m_DefenderStance.PlaySkill(nullptr, m_Slash, nullptr);
     m_DefenderStance.Hit(m_Attacker, {}, *m_Slash2);
     EXPECT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::Anticipation);
     EXPECT_FLOAT_EQ(m_Defender.GetCombat().GetPoise().Current(), 1.0f);
+}
+
+// Only a motion-warp skill starts its sync reaction: any other skill's strikes land as usual.
+TEST_F(MeleeStanceAttacksTest, AStrikeOfASkillThatNeverSyncsReactsThroughHit) {
+    m_Slash2->SetMotion(MeleeMotion::RootMotion);
+    m_Slash2->SetSyncReaction(MakeReaction(1.0f, 0.0f));
+    m_DefenderStance.PlaySkill(nullptr, m_Slash, nullptr);
+    m_DefenderStance.Hit(m_Attacker, {}, *m_Slash2);
+    EXPECT_FLOAT_EQ(m_Defender.GetCombat().GetPoise().Current(), 0.0f);
+
+    m_Defender.GetCombat().SetDefaultReaction(MakeReaction());
+    m_DefenderStance.Hit(m_Attacker, {}, *m_Slash2);
+    EXPECT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::Reaction);
+    EXPECT_EQ(m_DefenderStance.Args().Target(), &m_AttackerObject);
 }
 
 TEST_F(MeleeStanceAttacksTest, AReactionHoldsUntilItsBlendOutBegins) {
@@ -202,6 +227,59 @@ TEST_F(MeleeStanceAttacksTest, AChargeReleasedAfterItsTimeoutPlaysItsSkill) {
     EXPECT_EQ(m_AttackerStance.CurrentPhase(), MeleePhase::Anticipation);
     EXPECT_EQ(attacks.ComboId(), chargeId);
     EXPECT_EQ(attacks.ComboSkill(), m_Slash2);
+}
+
+TEST_F(MeleeStanceAttacksTest, GoingIdleReAimsAtThePrimaryTargetAndAHitReactionAtTheAttacker) {
+    runtime::SceneObject& dummy = m_World.CreateObject("dummy");
+    m_AttackerStance.PlaySkill(m_Weapon, m_Slash, &dummy);
+    ASSERT_EQ(m_AttackerStance.Args().Target(), &dummy);
+    m_AttackerStance.ForceCancel();
+    EXPECT_EQ(m_AttackerStance.Args().Target(), &m_DefenderObject);
+
+    m_Defender.GetCombat().SetPrimaryTarget(&dummy);
+    m_Defender.GetCombat().SetDefaultReaction(MakeReaction());
+    m_DefenderStance.Hit(m_Attacker, {}, *m_Slash);
+    ASSERT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::Reaction);
+    EXPECT_EQ(m_DefenderStance.Args().Target(), &m_AttackerObject);
+}
+
+// A charge item of key B that may be released at once: a charge and its release pressed in one
+// frame play its skill only when the charge press is read first and the charge state reads the
+// release as it begins.
+TEST_F(MeleeStanceAttacksTest, AChargeAndItsReleaseInOneFrameAreReadChargeFirst) {
+    ComboItem charge = TapItem(m_Slash2);
+    charge.SetKey(MeleeKey::B);
+    charge.SetMode(MeleeMode::Charge);
+    charge.SetTimeout(framework::GetNumberConstant::Create(0.0));
+    const int chargeId = m_Weapon->Combos().CombosEmbed().AddRoot(std::move(charge));
+    m_AttackerStance.InputExecute(MeleeKey::B);
+    m_AttackerStance.InputCharge(MeleeKey::B);
+    Step();
+    EXPECT_EQ(m_AttackerStance.CurrentPhase(), MeleePhase::Anticipation);
+    EXPECT_EQ(m_AttackerStance.GetAttacks().ComboId(), chargeId);
+    EXPECT_EQ(m_AttackerStance.GetAttacks().ComboSkill(), m_Slash2);
+}
+
+TEST_F(MeleeStanceAttacksTest, TheFirstEquippedWeaponWhoseTreeMatchesPlays) {
+    auto axe = std::make_shared<MeleeWeapon>();
+    axe->SetId("axe");
+    axe->Combos().SetCombosFrom(ComboSelector::CombosFrom::Embedded);
+    axe->Combos().CombosEmbed().AddRoot(TapItem(MakeSkill("Chop")));
+    ComboItem kick = TapItem(MakeSkill("Kick"));
+    kick.SetKey(MeleeKey::B);
+    const int kickId = axe->Combos().CombosEmbed().AddRoot(std::move(kick));
+    (void)m_Attacker.GetCombat().Equip(axe);
+
+    StartSlash();
+    EXPECT_EQ(m_AttackerStance.GetAttacks().Weapon(), m_Weapon);
+    EXPECT_EQ(m_AttackerStance.GetAttacks().ComboSkill(), m_Slash);
+
+    // The sword has no item of B: the axe's plays.
+    m_AttackerStance.ForceCancel();
+    m_AttackerStance.InputExecute(MeleeKey::B);
+    Step();
+    EXPECT_EQ(m_AttackerStance.GetAttacks().Weapon(), axe);
+    EXPECT_EQ(m_AttackerStance.GetAttacks().ComboId(), kickId);
 }
 
 }  // namespace

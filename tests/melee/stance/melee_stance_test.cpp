@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "melee/melee_fixture.h"
@@ -86,6 +87,51 @@ TEST_F(MeleeStanceTest, WithoutACharacterPressesAreIgnored) {
     EXPECT_FALSE(m_Input.ConsumeExecute(chargeDuration));
     EXPECT_EQ(chargeDuration, -1.0f);
 }
+
+// Each way the stance empties its buffer: pending presses are gone and both channels forget
+// their times, so the next press counts as the first (now + 1) and a release has no charge.
+struct EmptyingCase {
+    const char* name;
+    void (*act)(MeleeStance& stance, framework::CharacterHost& character);
+};
+
+class MeleeStanceEmptiesTheBufferTest : public MeleeStanceTest,
+                                        public ::testing::WithParamInterface<EmptyingCase> {};
+
+TEST_P(MeleeStanceEmptiesTheBufferTest, AndTheNextPressCountsAsTheFirst) {
+    m_Stance.InputCharge(MeleeKey::H);
+    ASSERT_TRUE(m_Input.ConsumeCharge());
+    Step();
+    m_Stance.InputCharge(MeleeKey::H);
+    m_Stance.InputExecute(MeleeKey::E);
+    GetParam().act(m_Stance, m_Character);
+    EXPECT_FALSE(m_Input.HasChargeInQueue());
+    EXPECT_FALSE(m_Input.HasExecuteInQueue());
+
+    Step();
+    m_Stance.InputExecute(MeleeKey::E);
+    EXPECT_EQ(m_Input.TimeBetweenExecutions(), Now() + 1.0f);
+    float chargeDuration = 0.0f;
+    ASSERT_TRUE(m_Input.ConsumeExecute(chargeDuration));
+    EXPECT_EQ(chargeDuration, Now() + 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MeleeStanceEmptiesTheBufferTest,
+    ::testing::Values(EmptyingCase{"EnabledAgain",
+                                   [](MeleeStance& stance, framework::CharacterHost& character) {
+                                       stance.OnDisable(character);
+                                       stance.OnEnable(character);
+                                   }},
+                      EmptyingCase{"CancelledOnIdle",
+                                   [](MeleeStance& stance, framework::CharacterHost&) {
+                                       stance.TryToCancel();
+                                   }},
+                      EmptyingCase{"ForcedToCancel",
+                                   [](MeleeStance& stance, framework::CharacterHost&) {
+                                       stance.ForceCancel();
+                                   }}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace riposte::melee::test

@@ -13,6 +13,8 @@
 #include "platform/framework/variables/local_name_variables.h"
 #include "platform/framework/variables/untyped.h"
 #include "platform/framework/variables/value_types.h"
+#include "platform/runtime/serialization/json_reader.h"
+#include "platform/runtime/serialization/json_writer.h"
 #include "platform/runtime/world/world.h"
 
 namespace riposte::melee::test {

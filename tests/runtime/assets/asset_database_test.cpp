@@ -28,9 +28,9 @@ TEST(AssetDatabase, FindsAssetsByExactNameAndType) {
 TEST(AssetDatabase, RefusesNullUnnamedAndDuplicateAssets) {
     AssetDatabase assets;
     std::shared_ptr<Weapon> first = NamedWeapon("Sword");
-    assets.Add(first);
+    ASSERT_TRUE(assets.Add(first));
 
-    EXPECT_THROW(assets.Add(nullptr), ArgumentError);
+    EXPECT_THROW(static_cast<void>(assets.Add(nullptr)), ArgumentError);
     EXPECT_FALSE(assets.Add(NamedWeapon("")));
     EXPECT_FALSE(assets.Add(NamedWeapon("Sword")));
     ASSERT_EQ(assets.Assets().size(), 1u);

@@ -102,3 +102,66 @@ TEST_F(EventTest, RefusesANullListenerOrAnEmptyCallback) {
 
 }  // namespace
 }  // namespace riposte::runtime
+
+namespace riposte::runtime {
+namespace {
+
+TEST(EventSubscriptionTest, EndsWhenDestroyedResetOrMovedOver) {
+    Event<int> event;
+    std::vector<int> log;
+    {
+        Subscription first = event.Subscribe([&log](int value) { log.push_back(value); });
+        Subscription second = event.Subscribe([&log](int value) { log.push_back(value * 10); });
+        event(1);
+        second.Reset();
+        EXPECT_FALSE(second.IsActive());
+        event(2);
+        Subscription moved = std::move(first);
+        EXPECT_FALSE(first.IsActive());
+        EXPECT_TRUE(moved.IsActive());
+        event(3);
+        moved = event.Subscribe([&log](int value) { log.push_back(-value); });
+        event(4);
+    }
+    event(5);
+    EXPECT_EQ(log, (std::vector<int>{1, 10, 2, 3, -4}));
+    EXPECT_EQ(event.Count(), 0u);
+}
+
+TEST(EventSubscriptionTest, OwnedAndListenerSubscriptionsDoNotTouchEachOther) {
+    Event<int> event;
+    int listener = 0;
+    std::vector<int> log;
+    EXPECT_TRUE(event.Subscribe(&listener, [&log](int value) { log.push_back(value); }));
+    Subscription owned = event.Subscribe([&log](int value) { log.push_back(value * 10); });
+    EXPECT_FALSE(event.Unsubscribe(nullptr));
+    EXPECT_FALSE(event.IsSubscribed(nullptr));
+    event(1);
+    EXPECT_TRUE(event.Unsubscribe(&listener));
+    event(2);
+    EXPECT_EQ(log, (std::vector<int>{1, 10, 20}));
+}
+
+TEST(EventSubscriptionTest, ResetDuringDispatchAndOutlivingTheEvent) {
+    Subscription survivor;
+    std::vector<int> log;
+    {
+        Event<int> event;
+        Subscription self;
+        self = event.Subscribe([&](int value) {
+            log.push_back(value);
+            self.Reset();  // ends the running callback's own subscription
+        });
+        survivor = event.Subscribe([&log](int value) { log.push_back(value * 10); });
+        event(1);
+        event(2);
+        EXPECT_TRUE(survivor.IsActive());
+    }
+    EXPECT_FALSE(survivor.IsActive());
+    survivor.Reset();  // the event is gone: nothing to end, nothing touched
+    EXPECT_EQ(log, (std::vector<int>{1, 10, 20}));
+    EXPECT_THROW(static_cast<void>(Event<int>().Subscribe(Event<int>::Callback())), ArgumentError);
+}
+
+}  // namespace
+}  // namespace riposte::runtime

@@ -145,10 +145,10 @@ struct TestWorld {
         types.Register<Weapon, Asset>("Weapon");
         types.Register<Shield, Asset>("Shield");
         sword->SetName("Sword");
-        assets.Add(sword);
+        EXPECT_TRUE(assets.Add(sword));
         auto buckler = std::make_shared<Shield>();
         buckler->SetName("Buckler");
-        assets.Add(buckler);
+        EXPECT_TRUE(assets.Add(buckler));
     }
     SerializationContext Context() const { return {&types, &assets}; }
 

@@ -1,6 +1,7 @@
 #include "melee/stance/input/input.h"
 
 #include "melee/combat_log/combat_hub.h"
+#include "melee/stance/attacks/attacks.h"
 #include "melee/stance/melee_stance.h"
 
 namespace riposte::melee {

@@ -52,7 +52,7 @@ public:
     MeleeKey PendingKey() const { return m_InputKey.Value(); }
 
     // For a combat log: true while a key is pending that was not yet reported as leaving the
-    // buffer unconsumed (its window closed); each press is reported once.
+    // buffer unconsumed (replaced, cleared or expired); each press is reported once.
     bool IsUnreported() const { return m_InputKey.HasKey() && !m_Reported; }
     void MarkReported() { m_Reported = true; }
 

@@ -2,19 +2,17 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
+
+#include "melee/utilities/melee_phase_name.h"
+
+#include "melee/stance/melee_stance.h"
 
 namespace riposte::melee {
 namespace {
 
-constexpr std::array<std::pair<MeleePhaseMask, std::string_view>, 6> PHASE_NAMES{{
-    {MeleePhaseMask::None, "None"},
-    {MeleePhaseMask::Reaction, "Reaction"},
-    {MeleePhaseMask::Charge, "Charge"},
-    {MeleePhaseMask::Anticipation, "Anticipation"},
-    {MeleePhaseMask::Strike, "Strike"},
-    {MeleePhaseMask::Recovery, "Recovery"},
-}};
+constexpr std::array<MeleePhase, 6> PHASES{MeleePhase::None,   MeleePhase::Reaction,
+                                           MeleePhase::Charge, MeleePhase::Anticipation,
+                                           MeleePhase::Strike, MeleePhase::Recovery};
 
 }  // namespace
 
@@ -38,10 +36,10 @@ void ConditionMeleeInPhase::Fields(runtime::FieldVisitor& visitor) {
 std::string ConditionMeleeInPhase::PhaseMaskText(MeleePhaseMask mask) {
     const auto bits = static_cast<std::int32_t>(mask);
     std::string text;
-    for (const auto& [phase, name] : PHASE_NAMES) {
+    for (const MeleePhase phase : PHASES) {
         if ((bits & static_cast<std::int32_t>(phase)) == 0) continue;
         if (!text.empty()) text += " | ";
-        text += name;
+        text += MeleePhaseName(phase);
     }
     return text.empty() ? std::string("Nothing") : text;
 }

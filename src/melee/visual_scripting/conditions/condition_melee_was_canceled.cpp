@@ -1,5 +1,7 @@
 #include "melee/visual_scripting/conditions/condition_melee_was_canceled.h"
 
+#include "melee/stance/melee_stance.h"
+
 namespace riposte::melee {
 
 ConditionMeleeWasCanceled::ConditionMeleeWasCanceled()

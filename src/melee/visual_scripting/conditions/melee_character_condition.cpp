@@ -1,5 +1,6 @@
 #include "melee/visual_scripting/conditions/melee_character_condition.h"
 
+#include "melee/stance/melee_stance.h"
 #include "platform/framework/characters/character_of.h"
 
 namespace riposte::melee {
@@ -11,6 +12,10 @@ void MeleeCharacterCondition::Fields(runtime::FieldVisitor& visitor) {
 framework::CharacterHost* MeleeCharacterCondition::GetCharacter(
     const framework::ScriptArgs& args) const {
     return framework::CharacterOf(m_Character, args);
+}
+
+MeleeStance& MeleeCharacterCondition::GetStance(framework::CharacterHost& character) {
+    return character.GetCombat().GetStance<MeleeStance>();
 }
 
 }  // namespace riposte::melee

@@ -1,5 +1,6 @@
 #include "melee/visual_scripting/instructions/instruction_melee_input_execute.h"
 
+#include "melee/stance/melee_stance.h"
 #include "melee/utilities/melee_key_name.h"
 
 namespace riposte::melee {

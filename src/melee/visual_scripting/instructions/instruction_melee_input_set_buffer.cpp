@@ -1,5 +1,6 @@
 #include "melee/visual_scripting/instructions/instruction_melee_input_set_buffer.h"
 
+#include "melee/stance/melee_stance.h"
 #include "platform/framework/values/constant_getters.h"
 #include "platform/runtime/math/to_float.h"
 

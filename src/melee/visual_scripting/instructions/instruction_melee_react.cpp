@@ -1,5 +1,6 @@
 #include "melee/visual_scripting/instructions/instruction_melee_react.h"
 
+#include "melee/stance/melee_stance.h"
 #include "platform/framework/reactions/hit_input.h"
 #include "platform/framework/scripting/readable_name.h"
 #include "platform/framework/values/constant_getters.h"

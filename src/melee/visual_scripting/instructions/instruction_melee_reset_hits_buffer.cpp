@@ -1,5 +1,7 @@
 #include "melee/visual_scripting/instructions/instruction_melee_reset_hits_buffer.h"
 
+#include "melee/stance/melee_stance.h"
+
 namespace riposte::melee {
 
 runtime::Task<> InstructionMeleeResetHitsBuffer::Run(framework::ScriptArgs args) const {

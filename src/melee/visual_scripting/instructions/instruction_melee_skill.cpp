@@ -1,6 +1,7 @@
 #include "melee/visual_scripting/instructions/instruction_melee_skill.h"
 
 #include "melee/properties/get_weapon_melee.h"
+#include "melee/stance/melee_stance.h"
 #include "melee/weapon/melee_weapon.h"
 
 namespace riposte::melee {

@@ -1,5 +1,7 @@
 #include "melee/visual_scripting/instructions/instruction_melee_try_cancel.h"
 
+#include "melee/stance/melee_stance.h"
+
 namespace riposte::melee {
 
 runtime::Task<> InstructionMeleeTryCancel::Run(framework::ScriptArgs args) const {

@@ -1,5 +1,6 @@
 #include "melee/visual_scripting/instructions/instruction_melee_wait_skill.h"
 
+#include "melee/stance/melee_stance.h"
 #include "platform/framework/scripting/readable_name.h"
 #include "platform/runtime/core/errors.h"
 #include "platform/runtime/scene/ref.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "melee/stance/melee_stance.h"
+#include "melee/fwd.h"
 #include "platform/framework/characters/character_host.h"
 #include "platform/framework/scripting/script_args.h"
 #include "platform/framework/scripting/script_instruction.h"
@@ -26,9 +26,7 @@ protected:
     // The character on the scene object m_Character yields for `args`, or nullptr.
     framework::CharacterHost* GetCharacter(const framework::ScriptArgs& args) const;
     // The character's melee stance, created on the first request.
-    static MeleeStance& GetStance(framework::CharacterHost& character) {
-        return character.GetCombat().GetStance<MeleeStance>();
-    }
+    static MeleeStance& GetStance(framework::CharacterHost& character);
     // The text of m_Character, for titles.
     std::string CharacterText() const { return m_Character.ToString(); }
 };

@@ -6,12 +6,19 @@
 
 #include "platform/framework/pools/runner.h"
 #include "platform/framework/pools/runner_pools.h"
+#include "platform/runtime/fwd.h"
 #include "platform/runtime/resources/object_template.h"
 #include "platform/runtime/scene/scene_object.h"
 #include "platform/runtime/serialization/deep_copy.h"
-#include "platform/runtime/world/world.h"
 
 namespace riposte::framework {
+
+namespace t_run_detail {
+// The World's types and assets, which runner copies are read with.
+runtime::SerializationContext ContextOf(runtime::World& world);
+// Logs "<name>: the value cannot be copied: <reason>" to the World's log.
+void LogCopyFailure(runtime::World& world, const std::string& name, const std::string& reason);
+}  // namespace t_run_detail
 
 // Base of a designer field that runs a value of type T through pooled runners of type R (a
 // TRunner<T>) rather than running the value itself, so that several users can run one shared
@@ -44,17 +51,14 @@ protected:
     TRun& operator=(const TRun&) = delete;
 
 private:
-    static runtime::SerializationContext ContextOf(runtime::World& world) {
-        return {&world.Types(), &world.Assets()};
-    }
-
     // A copy of `source` for `world`, or null after logging why it could not be made.
     static std::unique_ptr<T> Copy(const T& source, runtime::World& world,
                                    const std::string& name) {
         auto copy = std::make_unique<T>();
-        const runtime::ReadResult copied = runtime::DeepCopy(source, *copy, ContextOf(world));
+        const runtime::ReadResult copied =
+            runtime::DeepCopy(source, *copy, t_run_detail::ContextOf(world));
         if (!copied) {
-            world.GetLog().Error(name + ": the value cannot be copied: " + copied.message);
+            t_run_detail::LogCopyFailure(world, name, copied.message);
             return nullptr;
         }
         return copy;

@@ -5,6 +5,8 @@
 
 #include "platform/framework/variables/built_in_values.h"
 #include "platform/framework/variables/value_types.h"
+#include "platform/runtime/serialization/json_reader.h"
+#include "platform/runtime/serialization/json_writer.h"
 
 namespace riposte::framework {
 

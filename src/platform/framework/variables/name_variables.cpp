@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "platform/framework/variables/value_types.h"
+#include "platform/runtime/serialization/json_reader.h"
+#include "platform/runtime/serialization/json_writer.h"
 
 namespace riposte::framework {
 

@@ -9,8 +9,9 @@
 #include "platform/framework/variables/id_string.h"
 #include "platform/framework/variables/variable_value.h"
 #include "platform/runtime/serialization/field_visitor.h"
-#include "platform/runtime/serialization/json_reader.h"
-#include "platform/runtime/serialization/json_writer.h"
+#include "platform/runtime/serialization/json_fwd.h"
+#include "platform/runtime/serialization/read_result.h"
+#include "platform/runtime/serialization/serialization_context.h"
 #include "platform/runtime/serialization/type_registry.h"
 
 namespace riposte::framework {

@@ -26,11 +26,9 @@ ReadResult AssetDatabase::Load(std::string_view text, std::string_view fileName,
     if (asset == nullptr) return ReadError(fileName, {}, "expected an asset, not null", text);
     const JsonPathStep name[] = {{"m_Name"}};
     if (asset->Name().empty()) return ReadError(fileName, name, "an asset needs a name", text);
-    if (Find(asset->Name()) != nullptr) {
-        return ReadError(fileName, name, "an asset named '" + asset->Name() + "' already exists",
-                         text);
-    }
-    Add(std::move(asset));
+    const std::string assetName = asset->Name();
+    if (!Add(std::move(asset)))
+        return ReadError(fileName, name, "an asset named '" + assetName + "' already exists", text);
     return result;
 }
 

@@ -19,7 +19,7 @@ class AssetDatabase {
 public:
     // Adds `asset` under its name; false (nothing added) when the name is empty or already
     // taken. Throws ArgumentError for a null asset.
-    bool Add(std::shared_ptr<Asset> asset);
+    [[nodiscard]] bool Add(std::shared_ptr<Asset> asset);
 
     // The asset named `name`; null when there is none.
     std::shared_ptr<Asset> Find(std::string_view name) const;

@@ -56,7 +56,7 @@ private:
 };
 
 // The processors of a processor text, and one message per entry that was ignored.
-struct InputProcessorParseResult {
+struct [[nodiscard]] InputProcessorParseResult {
     std::vector<InputProcessor> m_Processors;
     std::vector<std::string> m_Errors;
 };

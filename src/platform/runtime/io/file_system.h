@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/runtime/core/result.h"
+
 namespace riposte::runtime {
 
 // How a whole-file read ended.
@@ -13,7 +15,7 @@ enum class FileReadStatus { Read = 0, Missing = 1, Failed = 2 };
 
 // A whole-file read: the text, or why there is none. `message` names the path and the reason
 // (`/data/TailorStudio.json: Permission denied`); it is empty when the file was read or is missing.
-struct FileReadResult {
+struct [[nodiscard]] FileReadResult {
     FileReadStatus status = FileReadStatus::Read;
     std::string text;
     std::string message;
@@ -23,13 +25,7 @@ struct FileReadResult {
 };
 
 // A whole-file write: success, or the path and the reason it failed.
-struct FileWriteResult {
-    bool ok = true;
-    std::string message;  // empty when ok
-
-    // True when the file was written.
-    explicit operator bool() const { return ok; }
-};
+using FileWriteResult = Result<>;
 
 // The steps of a safe write, in order; a fault hook may make any of them fail.
 enum class FileWriteStep {

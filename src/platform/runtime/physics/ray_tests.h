@@ -2,19 +2,12 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/runtime/math/ray.h"
 #include "platform/runtime/physics/shapes.h"
 
 // Exact ray tests against the collider shapes. A ray reports where it first enters a shape, at
 // most maxDistance along it (inclusive); a ray that starts inside a shape does not hit it.
 namespace riposte::runtime {
-
-// A half-line from `origin` along the unit vector `direction`.
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, 1.0f};
-
-    glm::vec3 PointAt(float distance) const { return origin + direction * distance; }
-};
 
 // Where a ray enters a shape: the distance along it and the unit surface normal there.
 struct RayShapeHit {

@@ -3,17 +3,12 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/runtime/math/ray.h"
 #include "platform/runtime/scene/component.h"
 
 namespace riposte::runtime {
 
 class World;
-
-// A ray: an origin and a unit direction.
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{0.0f, 0.0f, 1.0f};
-};
 
 // A perspective view from its object's transform, looking along the transform's forward (+Z)
 // with its up (+Y), over the World's whole screen. Nothing is rendered; the camera answers where

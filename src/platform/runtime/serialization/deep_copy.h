@@ -1,11 +1,32 @@
 #pragma once
 
-#include "platform/runtime/serialization/json_reader.h"
-#include "platform/runtime/serialization/json_writer.h"
+#include "platform/runtime/serialization/field_visitor.h"
 #include "platform/runtime/serialization/read_result.h"
 #include "platform/runtime/serialization/serialization_context.h"
 
 namespace riposte::runtime {
+
+namespace deep_copy_detail {
+
+// An object seen through `visitor.Visit({}, object)`, with its type erased, so the JSON work of a
+// copy lives in one source file instead of every header that copies.
+struct Visitable {
+    void* object;
+    void (*visit)(void* object, FieldVisitor& visitor);
+
+    template <class T>
+    static Visitable Of(T& target) {
+        return {&target, [](void* erased, FieldVisitor& visitor) {
+                    visitor.Visit({}, *static_cast<T*>(erased));
+                }};
+    }
+};
+
+// Writes `source`, reads the document into `trial` and, when that succeeds, into `destination`.
+ReadResult Copy(Visitable source, Visitable trial, Visitable destination,
+                const SerializationContext& context);
+
+}  // namespace deep_copy_detail
 
 // Makes `destination` a deep copy of `source` by writing it and reading the document back, so
 // any type with Fields can be copied. The copy shares nothing mutable: lists, nested objects and
@@ -13,10 +34,11 @@ namespace riposte::runtime {
 // assets, whether or not a database holds them. On error `destination` is left unchanged.
 template <class T>
 ReadResult DeepCopy(const T& source, T& destination, const SerializationContext& context = {}) {
-    SharedAssets shared;
-    WriteResult written = WriteJson(source, context, &shared);
-    if (!written.ok) return {false, written.message};
-    return ReadJson(written.value, destination, JsonReadOptions{context, {}, {}, &shared});
+    using deep_copy_detail::Visitable;
+    T trial{};
+    // Writers never modify what they visit, and Fields is one non-const list for all visitors.
+    return deep_copy_detail::Copy(Visitable::Of(const_cast<T&>(source)), Visitable::Of(trial),
+                                  Visitable::Of(destination), context);
 }
 
 }  // namespace riposte::runtime

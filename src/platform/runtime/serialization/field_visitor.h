@@ -63,7 +63,7 @@ public:
     virtual std::string_view TypeName(const TypeRegistry& types) const = 0;
     // Replaces the held value by a new default instance of the class registered as `typeName`;
     // false (value kept) when there is none (readers only).
-    virtual bool Create(const TypeRegistry& types, std::string_view typeName) = 0;
+    [[nodiscard]] virtual bool Create(const TypeRegistry& types, std::string_view typeName) = 0;
     // Empties the slot (readers only).
     virtual void Reset() = 0;
     // Visits the held value's fields; the slot must not be empty.
@@ -80,7 +80,7 @@ public:
     virtual std::shared_ptr<Asset> Get() const = 0;
     // Points the reference at `asset` (null empties it); false (reference kept) when the asset
     // is not of the referenced type (readers only).
-    virtual bool Set(std::shared_ptr<Asset> asset) = 0;
+    [[nodiscard]] virtual bool Set(std::shared_ptr<Asset> asset) = 0;
 
 protected:
     ~AssetSlot() = default;

@@ -7,12 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/runtime/serialization/json_fwd.h"
 #include "platform/runtime/serialization/read_result.h"
 
 namespace riposte::runtime {
-
-// JSON documents keep their members in the order written, so files list fields in field order.
-using Json = nlohmann::ordered_json;
 
 // Objects and arrays nested deeper than this are refused, by the parser and by readers and
 // writers alike, so that hostile or broken files cannot exhaust the stack.
@@ -32,7 +30,7 @@ struct JsonPathStep {
 };
 
 // A parsed document, or why the text could not be parsed.
-struct ParsedJson {
+struct [[nodiscard]] ParsedJson {
     Json value;
     ReadResult result;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/core/result.h"
 #include "platform/runtime/serialization/field_visitor.h"
 #include "platform/runtime/serialization/json_frame.h"
 #include "platform/runtime/serialization/json_text.h"
@@ -13,15 +14,9 @@
 
 namespace riposte::runtime {
 
-// Outcome of writing an object: the document, or why it could not be written.
-struct WriteResult {
-    bool ok = true;
-    std::string message;  // `<path>: <problem>`, e.g. `m_Items[1].m_Speed: not a finite number`
-    Json value;           // null when not ok
-
-    // True when the object was written.
-    explicit operator bool() const { return ok; }
-};
+// Outcome of writing an object: the document, or why it could not be written (`<path>:
+// <problem>`, e.g. `m_Items[1].m_Speed: not a finite number`; the value is null then).
+using WriteResult = Result<Json>;
 
 // Writes an object's fields, in field order, as a JSON document: every member always (an empty
 // list as [], an empty owned value or reference as null), enumerations as their integer value,

@@ -33,7 +33,7 @@ public:
 
     // A new default instance of the class registered as `name` for `Base`; null when none is.
     template <class Base>
-    std::unique_ptr<Base> Create(std::string_view name) const {
+    [[nodiscard]] std::unique_ptr<Base> Create(std::string_view name) const {
         const std::any* factory = FindFactory(typeid(Base), name);
         return factory == nullptr ? nullptr : (*std::any_cast<Factory<Base>>(factory))();
     }

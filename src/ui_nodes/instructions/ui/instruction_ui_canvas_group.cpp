@@ -14,8 +14,8 @@ using framework::OptionalValue;
 
 InstructionUICanvasGroup::InstructionUICanvasGroup()
     : m_CanvasGroup(framework::GetSceneObjectInstance::Create(nullptr)),
-      m_BlockRaycasts(false, GetBoolConstant::Create(true)),
-      m_Interactable(false, GetBoolConstant::Create(true)) {}
+      m_BlockRaycasts(true, GetBoolConstant::Create(true)),
+      m_Interactable(true, GetBoolConstant::Create(true)) {}
 
 runtime::Task<> InstructionUICanvasGroup::Run(framework::ScriptArgs args) const {
     runtime::SceneObject* object = m_CanvasGroup.Get(args).Get();

@@ -14,7 +14,8 @@ namespace riposte::ui_nodes {
 
 // Changes a canvas group: fades its alpha (optional), then sets its raycast blocking and its
 // interactable flag (each optional). The flags change after the fade, and so only once it has
-// finished when the transition waits to complete. Every setting is off by default.
+// finished when the transition waits to complete. By default the fade is off and both flags
+// are on, set to true: a new node makes its group usable.
 class InstructionUICanvasGroup final : public framework::ScriptInstruction {
 public:
     static constexpr std::string_view TITLE = "Canvas Group";

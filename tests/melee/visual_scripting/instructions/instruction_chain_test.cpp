@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "melee/properties/get_weapon_melee.h"
+#include "melee/stance/attacks/attacks.h"
 #include "melee/visual_scripting/instructions/instruction_fixture.h"
 #include "melee/visual_scripting/instructions/instruction_melee_equip_weapon.h"
 #include "melee/visual_scripting/instructions/instruction_melee_input_execute.h"
@@ -72,6 +73,15 @@ TEST_F(InstructionChainTest, UnequipIgnoresOtherWeaponsAndWaitsForTheUnequipRun)
     Step();
     EXPECT_TRUE(run.IsCompleted());
     EXPECT_EQ(m_AttackerJournal.Labels(), (std::vector<std::string>{"sheathe", "sheathe done"}));
+}
+
+TEST_F(InstructionChainTest, EquipShowsTheWeaponByTheModelItsGetterYields) {
+    runtime::SceneObject& prop = m_World.CreateObject("sword prop");
+    const auto equip = On<InstructionMeleeEquipWeapon>(m_DefenderObject);
+    equip->m_Weapon = GetWeaponMeleeInstance::Create(m_Weapon);
+    equip->m_Model = framework::GetSceneObjectInstance::Create(&prop);
+    EXPECT_TRUE(Run(*equip).IsCompleted());
+    EXPECT_EQ(m_Defender.GetCombat().GetProp(*m_Weapon), &prop);
 }
 
 }  // namespace

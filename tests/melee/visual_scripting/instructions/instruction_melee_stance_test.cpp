@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "melee/stance/attacks/attacks.h"
 #include "melee/visual_scripting/instructions/instruction_fixture.h"
 #include "melee/visual_scripting/instructions/instruction_melee_input_charge.h"
 #include "melee/visual_scripting/instructions/instruction_melee_input_set_buffer.h"

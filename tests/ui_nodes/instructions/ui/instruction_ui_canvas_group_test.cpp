@@ -83,6 +83,18 @@ TEST_F(InstructionUICanvasGroupTest, ChangesApplyToTheCurrentAlphaAndClampThePro
     EXPECT_TRUE(run.IsCompleted());
 }
 
+TEST_F(InstructionUICanvasGroupTest, ANewNodeMakesItsGroupBlockRaysAndInteractable) {
+    group.SetBlocksRaycasts(false);
+    group.SetInteractable(false);
+    group.SetAlpha(0.5f);
+    InstructionUICanvasGroup fresh;
+    fresh.SetCanvasGroup(framework::GetSceneObjectInstance::Create(&group.GetSceneObject()));
+    EXPECT_TRUE(fresh.Run(args).IsCompleted());
+    EXPECT_TRUE(group.BlocksRaycasts());
+    EXPECT_TRUE(group.Interactable());
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.5f);
+}
+
 TEST_F(InstructionUICanvasGroupTest, AnObjectWithoutAGroupIsLeftAlone) {
     instruction.SetCanvasGroup(framework::GetSceneObjectInstance::Create(&runner));
     EXPECT_TRUE(instruction.Run(args).IsCompleted());

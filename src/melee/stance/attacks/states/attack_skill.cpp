@@ -40,8 +40,7 @@ void AttackSkill::ForceCancel() { GetAttacks().ToNone(); }
 
 bool AttackSkill::IsSynced() const {
     const std::shared_ptr<Skill>& skill = ComboSkill();
-    return skill != nullptr && skill->Motion() == MeleeMotion::MotionWarp &&
-           skill->SyncReaction() != nullptr;
+    return skill != nullptr && skill->IsSynced();
 }
 
 void AttackSkill::IgnoreTargetCollision(bool ignore) const {

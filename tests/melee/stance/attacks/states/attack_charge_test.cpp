@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "melee/duel_fixture.h"
+#include "melee/stance/attacks/attacks.h"
 #include "platform/framework/animation/animation_configs.h"
 #include "platform/framework/animation/state_data.h"
 #include "platform/framework/animation/state_layers.h"
@@ -96,6 +97,25 @@ TEST_F(AttackChargeTest, SkillAndChargeEntriesLowerTheGuard) {
     StartSlash();
     EXPECT_EQ(Phase(), MeleePhase::Anticipation);
     EXPECT_FALSE(guard.IsRaised());
+}
+
+TEST_F(AttackChargeTest, AChargePressChainsOnlyIntoAChargeChildOfTheHeldItem) {
+    // The held item's own key again: the item is a root, not a child of itself.
+    StartCharge();
+    m_AttackerStance.InputCharge(MeleeKey::B);
+    Step();
+    EXPECT_EQ(Phase(), MeleePhase::None);
+
+    ComboItem child = TapItem(m_Slash);
+    child.SetKey(MeleeKey::C);
+    child.SetMode(MeleeMode::Charge);
+    const int childId = Tree().AddChild(m_ChargeId, std::move(child));
+    StartCharge();
+    m_AttackerStance.InputCharge(MeleeKey::C);
+    Step();
+    EXPECT_EQ(Phase(), MeleePhase::Charge);
+    EXPECT_EQ(Machine().ChargeId(), childId);
+    EXPECT_EQ(Machine().ChargeSkill(), m_Slash);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "melee/duel_fixture.h"
+#include "melee/stance/attacks/attacks.h"
 
 namespace riposte::melee::test {
 namespace {
@@ -29,6 +30,18 @@ TEST_F(AttackReactionTest, TryToCancelSucceedsFromTheCancelTimeOn) {
     EXPECT_TRUE(m_DefenderStance.LastCancelSuccessful());
     EXPECT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::None);
     EXPECT_FALSE(m_Defender.IsBusy());
+}
+
+TEST_F(AttackReactionTest, LeavingTheReactionBlendsItsAnimationOutWithItsTransitionOut) {
+    const auto reaction = MakeReaction();  // blends out over 0.1 s
+    const auto stagger = std::make_shared<runtime::AnimationClip>("Stagger", 1.0f);
+    reaction->SetAnimation(stagger);
+    m_DefenderStance.PlayReaction(&m_AttackerObject, {}, reaction, false);
+    m_DefenderStance.ForceCancel();
+    const framework::GesturePlay* play = m_Defender.GetGestures().Find(*stagger);
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(play->IsStopping());
+    EXPECT_FLOAT_EQ(play->StopTransitionOut(), 0.1f);
 }
 
 TEST_F(AttackReactionTest, AFallbackGivesWayToTheWeaponsThenTheCharactersReaction) {

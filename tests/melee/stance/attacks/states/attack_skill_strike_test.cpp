@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "melee/duel_fixture.h"
+#include "melee/stance/attacks/attacks.h"
 #include "melee/stance/attacks/states/attack_skill.h"
 #include "melee/striker/can_hit.h"
 #include "platform/framework/effects/framework_services.h"
@@ -140,6 +141,34 @@ TEST_F(AttackSkillStrikeTest, AnObjectTheSkillCannotHitIsMarkedAndHearsNoCommand
     EXPECT_TRUE(m_Commands.empty());
     EXPECT_EQ(Hits(), 0);
     EXPECT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::None);
+}
+
+TEST_F(AttackSkillStrikeTest, TheStrikersSweepAsManySamplesAsTheSkillPredicts) {
+    // The defender stands halfway along a 4 m jump of the blade: only inner samples reach it.
+    m_Slash->Strike().SetPredictions(4);
+    m_DefenderObject.GetTransform().SetPosition({2.0f, 0.0f, 1.25f});
+    StrikeOnce();
+    EXPECT_EQ(Hits(), 0);
+    m_AttackerObject.GetTransform().SetPosition({4.0f, 0.0f, 0.0f});
+    Step();
+    EXPECT_EQ(Hits(), 1);
+}
+
+// The defender parries and the attacker recoils: a barrel the blade also touches in that
+// update is not struck by a skill that no longer plays.
+TEST_F(AttackSkillStrikeTest, ARunEndedByAParryStrikesNothingElse) {
+    auto shield = std::make_shared<ScriptedShield>();
+    shield->outcome = BlockOutcome::Parry;
+    (void)m_Defender.GetCombat().Equip(std::make_shared<ShieldBearer>(shield));
+    m_Weapon->SetParriedReaction(MakeReaction());
+    runtime::SceneObject& barrel = m_World.CreateObject("barrel");
+    barrel.GetTransform().SetPosition({0.0f, 0.0f, 1.0f});
+    AddBody(barrel, 0.25f);
+    barrel.AddComponent<CanHit>();
+    StrikeOnce();
+    ASSERT_EQ(m_AttackerStance.CurrentPhase(), MeleePhase::Reaction);
+    EXPECT_EQ(Hits(), 0);
+    EXPECT_TRUE(m_Sparks.empty());
 }
 
 struct IgnoredCase {
@@ -349,6 +378,20 @@ INSTANTIATE_TEST_SUITE_P(
                       OutcomeCase{"Unparriable", BlockOutcome::Parry, true, false,
                                   BlockOutcome::Break, Sound::Hit, false, false}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(AttackSkillStrikeTest, TheStrikeSoundPlaysOnceAsTheStrikeBegins) {
+    const auto swing = std::make_shared<runtime::AudioClip>("swing", 1.0f);
+    m_Slash->Effects().SetSoundStrike(AudioGetter::Create(swing));
+    m_DefenderObject.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});  // out of reach
+    StartSlash();
+    Step(19);
+    EXPECT_TRUE(Played().empty());
+    Step();
+    ASSERT_EQ(m_AttackerStance.CurrentPhase(), MeleePhase::Strike);
+    EXPECT_EQ(Played(), std::vector{swing});
+    Step(8);
+    EXPECT_EQ(Played(), std::vector{swing});
+}
 
 }  // namespace
 }  // namespace riposte::melee::test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "melee/duel_fixture.h"
+#include "melee/stance/attacks/attacks.h"
 #include "melee/stance/attacks/states/attack_skill.h"
 #include "melee/striker/striker.h"
 

@@ -10,6 +10,7 @@
 #include "melee/duel_fixture.h"
 #include "melee/sequence/clips/clip_melee_motion_warping.h"
 #include "melee/sequence/tracks/melee_tracks.h"
+#include "melee/stance/attacks/attacks.h"
 #include "platform/framework/locations/location_getters.h"
 #include "platform/framework/values/constant_getters.h"
 #include "platform/runtime/core/errors.h"
@@ -351,6 +352,48 @@ TEST_F(AttackSkillTest, ASkillWithoutAnAnimationEndsOnItsFirstUpdate) {
     Step();
     EXPECT_EQ(Phase(), MeleePhase::None);
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(AttackSkillTest, TheAnimationPlaysEachPhaseAtItsOwnSpeed) {
+    m_Slash->SetSpeeds(framework::GetNumberConstant::Create(2.0),
+                       framework::GetNumberConstant::Create(1.5),
+                       framework::GetNumberConstant::Create(0.5));
+    StartSlash();
+    ASSERT_NE(Gesture(*m_Slash), nullptr);
+    EXPECT_FLOAT_EQ(Gesture(*m_Slash)->Speed(), 2.0f);
+    ASSERT_NO_FATAL_FAILURE(StepUntil(MeleePhase::Strike));
+    EXPECT_FLOAT_EQ(Gesture(*m_Slash)->Speed(), 1.5f);
+    ASSERT_NO_FATAL_FAILURE(StepUntil(MeleePhase::Recovery));
+    EXPECT_FLOAT_EQ(Gesture(*m_Slash)->Speed(), 0.5f);
+}
+
+TEST_F(AttackSkillTest, TheSkillsGravityHoldsWhileItRunsAndGoesWithIt) {
+    m_Slash->SetGravity(0.25f);
+    StartSlash();
+    EXPECT_FLOAT_EQ(m_Attacker.GetMotion().GravityInfluence(), 0.25f);
+    ASSERT_NO_FATAL_FAILURE(StepUntil(MeleePhase::None));
+    EXPECT_FLOAT_EQ(m_Attacker.GetMotion().GravityInfluence(), 1.0f);
+}
+
+TEST_F(AttackSkillTest, AWarpWindowEndingBetweenTwoFramesStillEndsAtTheWarpLocations) {
+    m_Slash->SetMotion(MeleeMotion::MotionWarp);
+    auto* clip = m_Slash->MeleeSequence()
+                     .Value()
+                     .GetTrack<TrackMeleeMotionWarping>()
+                     ->GetFirstClip<ClipMeleeMotionWarping>();
+    clip->SetTime(0.2f);
+    clip->SetDuration(0.29f);  // ends at 0.49, between frames 31 and 32
+    clip->SetEasing(framework::Easing::Type::Linear);
+    clip->SetSelf(framework::GetLocationConstant::Create({true, {0.0f, 0.0f, 1.0f}}, {}));
+    clip->SetTarget(framework::GetLocationConstant::Create({true, {0.0f, 0.0f, 3.0f}}, {}));
+
+    StartSlash();
+    Step(31);  // 0.484375: the last update inside
+    EXPECT_LT(m_Attacker.GetTransform().Position().z, 0.99f);
+    EXPECT_LT(m_Defender.GetTransform().Position().z, 2.99f);
+    Step();
+    EXPECT_FLOAT_EQ(m_Attacker.GetTransform().Position().z, 1.0f);
+    EXPECT_FLOAT_EQ(m_Defender.GetTransform().Position().z, 3.0f);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+// Forward declarations of the touch target's classes, for headers that only name them.
+
+namespace riposte::touch {
+
+struct FieldText;
+class FingerRule;
+class InputValueVector2FullTouchTouchrig;
+class InputValueVector2FullTouchTouchrigX;
+class InputValueVector2FullTouchTouchrigY;
+class InputValueVector2FullTouchTouchrigYZ;
+class InputValueVector2FullTouchWithPlayerTouchrig;
+class InputValueVector2HalfLeftTouchrig;
+class InputValueVector2HalfLeftTouchrigX;
+class InputValueVector2HalfLeftTouchrigXY;
+class InputValueVector2HalfLeftTouchrigY;
+class InputValueVector2HalfLeftWithPlayerTouchrig;
+class InputValueVector2HalfRightAndHalfLeftHeightTouchrig;
+class InputValueVector2HalfRightAndHalfLeftHeightTouchrigInvertX;
+class InputValueVector2HalfRightAndHalfLeftHeightTouchrigInvertXY;
+class InputValueVector2HalfRightAndHalfLeftHeightTouchrigInvertY;
+class InputValueVector2HalfRightAndHalfLeftHeightWithPlayerTouchrig;
+class InputValueVector2HalfRightTouchrig;
+class InputValueVector2HalfRightTouchrigX;
+class InputValueVector2HalfRightTouchrigXY;
+class InputValueVector2HalfRightTouchrigY;
+class InputValueVector2HalfRightWithPlayerTouchrig;
+class InputValueVector2TouchPosition;
+class InputValueVector2ZoomTouchrig;
+struct PinchPair;
+struct TouchSourceInfo;
+class TouchrigCameraOrbitHandler;
+class TouchrigCharacterMovementHandler;
+class TouchrigInputSource;
+class TouchrigStickHandler;
+class TouchrigZoomInstruction;
+struct WithPlayerSelection;
+
+}  // namespace riposte::touch
