@@ -9,7 +9,6 @@
 #include "platform/runtime/rendering/texture.h"
 #include "platform/runtime/resources/object_template.h"
 #include "platform/runtime/serialization/field_visitor.h"
-#include "platform/runtime/ui/sprite.h"
 
 namespace riposte::customizer {
 
@@ -23,8 +22,6 @@ struct Hairstyle {
     std::shared_ptr<runtime::Texture> ShadowMap;
     // Follow the body by copying bone poses instead of binding to its skeleton.
     bool AddCopyPoseScript = false;
-    // Shown by the hair picker; may be none.
-    std::shared_ptr<const runtime::Sprite> Icon;
 
     // Resources are written by name and read from the World's resources.
     void Fields(runtime::FieldVisitor& visitor) {
@@ -32,7 +29,6 @@ struct Hairstyle {
         visitor.Visit("Mesh", Mesh);
         visitor.Visit("ShadowMap", ShadowMap);
         visitor.Visit("AddCopyPoseScript", AddCopyPoseScript);
-        visitor.Visit("Icon", Icon);
     }
 };
 

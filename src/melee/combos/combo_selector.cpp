@@ -14,4 +14,12 @@ const ComboTree* ComboSelector::Get() const {
     runtime::ThrowOutOfRange("ComboSelector::CombosFrom", static_cast<long long>(m_CombosFrom));
 }
 
+std::span<const runtime::EnumName> EnumNamesOf(ComboSelector::CombosFrom) {
+    static constexpr runtime::EnumName NAMES[] = {
+        runtime::Named(ComboSelector::CombosFrom::Asset, "Asset"),
+        runtime::Named(ComboSelector::CombosFrom::Embedded, "Embedded"),
+    };
+    return NAMES;
+}
+
 }  // namespace riposte::melee

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "melee/combos/combo_tree.h"
 #include "melee/combos/combos.h"
+#include "platform/runtime/serialization/enum_name.h"
 #include "platform/runtime/serialization/field_visitor.h"
 
 namespace riposte::melee {
@@ -16,6 +18,8 @@ class ComboSelector {
 public:
     // Where the tree comes from.
     enum class CombosFrom : std::int32_t { Asset = 0, Embedded = 1 };
+    // The members by name, so authored data may name them.
+    friend std::span<const runtime::EnumName> EnumNamesOf(CombosFrom);
 
     // The chosen tree: the embedded one, or the asset's when an asset is set; nullptr when the
     // asset is missing (the weapon then takes no part in matching). A CombosFrom outside its

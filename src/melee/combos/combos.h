@@ -1,6 +1,7 @@
 #pragma once
 
 #include "melee/combos/combo_tree.h"
+#include "melee/combos/combo_tree_checks.h"
 #include "platform/runtime/assets/asset.h"
 #include "platform/runtime/serialization/field_visitor.h"
 
@@ -17,6 +18,10 @@ public:
     void Fields(runtime::FieldVisitor& visitor) override {
         Asset::Fields(visitor);
         visitor.Visit("m_Combos", m_Combos);
+    }
+    // The tree's integrity and chain delays (CheckComboTree).
+    void Validate(runtime::ValidationContext& context) const override {
+        CheckComboTree(context, "/m_Combos");
     }
 
 private:

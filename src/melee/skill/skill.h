@@ -168,6 +168,9 @@ public:
 
     // The asset's name, then every field in data-model order, "m_Title" to "EditorModelPath".
     void Fields(runtime::FieldVisitor& visitor) override;
+    // Designer lints, as warnings: a cancel window that opens only after the skill has ended,
+    // and a strike phase shorter than a frame at 30 Hz that no prediction samples.
+    void Validate(runtime::ValidationContext& context) const override;
 
 private:
     // The point `time` of the authored timeline, dilated with `speeds`.

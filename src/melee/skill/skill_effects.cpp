@@ -1,5 +1,7 @@
 #include "melee/skill/skill_effects.h"
 
+#include <limits>
+
 #include <glm/geometric.hpp>
 
 #include "platform/framework/characters/character_host.h"
@@ -52,10 +54,20 @@ void SkillEffects::Fields(runtime::FieldVisitor& visitor) {
     visitor.Visit("m_SoundParried", m_SoundParried);
     visitor.Visit("m_HitEffect", m_HitEffect);
     visitor.Visit("m_HitPause", m_HitPause);
-    visitor.Visit("m_HitPauseTimeScale", m_HitPauseTimeScale);
-    visitor.Visit("m_HitPauseDelay", m_HitPauseDelay);
-    visitor.Visit("m_HitPauseDuration", m_HitPauseDuration);
+    // The hit-pause numbers are used clamped to at least 0.
+    constexpr runtime::FieldRange NOT_NEGATIVE{0.0, std::numeric_limits<float>::max()};
+    visitor.Visit("m_HitPauseTimeScale", m_HitPauseTimeScale, NOT_NEGATIVE);
+    visitor.Visit("m_HitPauseDelay", m_HitPauseDelay, NOT_NEGATIVE);
+    visitor.Visit("m_HitPauseDuration", m_HitPauseDuration, NOT_NEGATIVE);
     visitor.Visit("m_TimeScale", m_TimeScale);
+}
+
+std::span<const runtime::EnumName> EnumNamesOf(SkillTimeMode) {
+    static constexpr runtime::EnumName NAMES[] = {
+        runtime::Named(SkillTimeMode::Unscaled, "Unscaled"),
+        runtime::Named(SkillTimeMode::CasterTime, "CasterTime"),
+    };
+    return NAMES;
 }
 
 }  // namespace riposte::melee

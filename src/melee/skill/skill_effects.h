@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -11,6 +12,7 @@
 #include "platform/framework/values/value_getter.h"
 #include "platform/runtime/audio/audio_clip.h"
 #include "platform/runtime/resources/object_template.h"
+#include "platform/runtime/serialization/enum_name.h"
 #include "platform/runtime/serialization/field_visitor.h"
 
 namespace riposte::runtime {
@@ -21,6 +23,8 @@ namespace riposte::melee {
 
 // The clock of a skill's sounds.
 enum class SkillTimeMode : std::int32_t { Unscaled = 0, CasterTime = 1 };
+// The members by name, so authored data may name them.
+std::span<const runtime::EnumName> EnumNamesOf(SkillTimeMode);
 
 // A skill's sounds (at start, strike, hit, blocked, parried), its pooled hit effect and its hit
 // pause. Authored data, part of its skill; the getters are read against the strike's args.

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "melee/utilities/melee_vocabulary.h"
@@ -37,7 +38,8 @@ public:
     // "m_Direction", "m_Predictions", "m_UseStrikers", "m_Id".
     void Fields(runtime::FieldVisitor& visitor) {
         visitor.Visit("m_Direction", m_Direction);
-        visitor.Visit("m_Predictions", m_Predictions);
+        visitor.Visit("m_Predictions", m_Predictions,
+                      runtime::FieldRange{1.0, std::numeric_limits<int>::max()});
         visitor.Visit("m_UseStrikers", m_UseStrikers);
         visitor.Visit("m_Id", m_Id);
     }

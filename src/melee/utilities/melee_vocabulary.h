@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include <glm/vec3.hpp>
+#include "platform/runtime/serialization/enum_name.h"
 
 namespace riposte::melee {
 
 // One of eight abstract attack keys that scripting feeds into a character's input buffer.
 enum class MeleeKey : std::int32_t { A = 0, B = 1, C = 2, D = 3, E = 4, F = 5, G = 6, H = 7 };
+// The members by name, so authored data may name them.
+std::span<const runtime::EnumName> EnumNamesOf(MeleeKey);
 
 // How a combo item is started.
 enum class MeleeMode : std::int32_t {
@@ -15,12 +19,16 @@ enum class MeleeMode : std::int32_t {
     Charge = 1,  // by a charge input of the key; its skill plays when the charge is released
                  // (an execute input of the same key) after at least the item's timeout
 };
+// The members by name, so authored data may name them.
+std::span<const runtime::EnumName> EnumNamesOf(MeleeMode);
 
 // Where a combo item may start.
 enum class MeleeExecute : std::int32_t {
     InOrder = 0,  // only at its place: a root when no chain runs, or a child of the playing item
     AnyTime = 1,  // a root that may also start mid-chain, before the running item's children
 };
+// The members by name, so authored data may name them.
+std::span<const runtime::EnumName> EnumNamesOf(MeleeExecute);
 
 // The phase of a character's attack state machine; single bits, tested against a mask.
 enum class MeleePhase : std::int32_t {
@@ -62,6 +70,8 @@ enum class MeleeDirection : std::int32_t {
     Upwards = 5,
     Downwards = 6,
 };
+// The members by name, so authored data may name them.
+std::span<const runtime::EnumName> EnumNamesOf(MeleeDirection);
 
 // The local vector of a direction: zero for None, else the unit axis. A value outside the
 // members is an ArgumentOutOfRangeError.
@@ -73,6 +83,8 @@ enum class MeleeMotion : std::int32_t {
     RootMotion = 1,  // root motion moves and turns the character, each behind its own track mark
     MotionWarp = 2,  // inside the warping window character and target move to warp locations
 };
+// The members by name, so authored data may name them.
+std::span<const runtime::EnumName> EnumNamesOf(MeleeMotion);
 
 // Which strikers a skill uses.
 enum class MeleeStrikers : std::int32_t {
@@ -80,5 +92,7 @@ enum class MeleeStrikers : std::int32_t {
     None = 1,  // no striker: the skill never hits
     ById = 2,  // only strikers whose identifier hash equals the skill's
 };
+// The members by name, so authored data may name them.
+std::span<const runtime::EnumName> EnumNamesOf(MeleeStrikers);
 
 }  // namespace riposte::melee

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "melee/combos/combo_tree_checks.h"
 #include "melee/munition/melee_munition.h"
 #include "platform/framework/characters/character_host.h"
 #include "platform/framework/values/constant_getters.h"
@@ -49,6 +50,10 @@ void MeleeWeapon::Fields(runtime::FieldVisitor& visitor) {
     visitor.Visit("m_State", m_State);
     visitor.Visit("m_Layer", m_Layer);
     visitor.Visit("m_Combos", m_Combos);
+}
+
+void MeleeWeapon::Validate(runtime::ValidationContext& context) const {
+    CheckComboTree(context, "/m_Combos/m_CombosEmbed");
 }
 
 }  // namespace riposte::melee

@@ -52,6 +52,8 @@ public:
 
     // The weapon base's fields, then "m_Shield", "m_State", "m_Layer", "m_Combos".
     void Fields(runtime::FieldVisitor& visitor) override;
+    // The embedded combo tree's integrity and chain delays (CheckComboTree).
+    void Validate(runtime::ValidationContext& context) const override;
 
 private:
     std::shared_ptr<Shield> m_Shield;

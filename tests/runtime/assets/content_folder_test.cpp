@@ -42,7 +42,8 @@ struct ContentWorld : TestWorld {
 
 std::string Messages(const ContentReport& report) {
     std::string text;
-    for (const Diagnostic& diagnostic : report.diagnostics) text += diagnostic.ToString() + "\n";
+    for (const Diagnostic& diagnostic : report.diagnostics)
+        text += diagnostic.ToString() + "\n";
     return text;
 }
 
@@ -73,7 +74,8 @@ TEST(ContentFolder, ErrorsNameFilePointerAndLineAndAddNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {{{"good.json", good}, {"b.json", "{\"type\": \"Link\",\n\"m_Name\": \"L\",\n\"m_Next\": \"Nope\"}"}},
+        {{{"good.json", good},
+          {"b.json", "{\"type\": \"Link\",\n\"m_Name\": \"L\",\n\"m_Next\": \"Nope\"}"}},
          "b.json: /m_Next: no asset named 'Nope' (line 3)"},
         {{{"good.json", good}, {"x/dup.json", "{\"type\": \"Weapon\",\n\"m_Name\": \"Good\"}"}},
          "x/dup.json: /m_Name: duplicate asset name 'Good' (also in good.json) (line 2)"},
@@ -85,7 +87,8 @@ TEST(ContentFolder, ErrorsNameFilePointerAndLineAndAddNothing) {
         {{{"self.json", R"({"type": "Link", "m_Name": "Self", "m_Next": "Self"})"}},
          "self.json: /m_Next: reference cycle: Self -> Self (line 1)"},
         {{{"good.json", good}, {"bad.json", "{\"type\": \"Link\",\n"}},
-         "bad.json: malformed JSON:"},
+         "bad.json: malformed JSON: syntax error while parsing object key - unexpected end of "
+         "input; expected string literal at column 1 (line 2)"},
         {{{"kind.json", R"({"type": "Spear", "m_Name": "Pike"})"}},
          "kind.json: /type: unknown type 'Spear' (line 1)"},
         {{{"list.json", "[1, 2]"}}, "list.json: expected an asset document"},
@@ -109,7 +112,8 @@ TEST(ContentFolder, ErrorsNameFilePointerAndLineAndAddNothing) {
 
 TEST(ContentFolder, ReportsUnreadableFilesAndMissingFolders) {
     ContentWorld world;
-    std::filesystem::create_symlink(world.folder.Path() / "nowhere", world.folder.Path() / "gone.json");
+    std::filesystem::create_symlink(world.folder.Path() / "nowhere",
+                                    world.folder.Path() / "gone.json");
 
     ContentReport unreadable = world.Load({});
     ContentReport missing =

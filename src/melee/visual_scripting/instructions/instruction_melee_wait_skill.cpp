@@ -74,4 +74,12 @@ void InstructionMeleeWaitSkill::Fields(runtime::FieldVisitor& visitor) {
     visitor.Visit("m_Until", m_Until);
 }
 
+std::span<const runtime::EnumName> EnumNamesOf(InstructionMeleeWaitSkill::UntilPhase) {
+    static constexpr runtime::EnumName NAMES[] = {
+        runtime::Named(InstructionMeleeWaitSkill::UntilPhase::FinishStrike, "FinishStrike"),
+        runtime::Named(InstructionMeleeWaitSkill::UntilPhase::FinishRecovery, "FinishRecovery"),
+    };
+    return NAMES;
+}
+
 }  // namespace riposte::melee

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "melee/utilities/melee_vocabulary.h"
 #include "melee/visual_scripting/instructions/melee_character_instruction.h"
+#include "platform/runtime/serialization/enum_name.h"
 
 namespace riposte::melee {
 
@@ -23,6 +25,8 @@ public:
         FinishStrike = 0,    // the skill reaches recovery or is no longer playing
         FinishRecovery = 1,  // the skill is no longer playing
     };
+    // The members by name, so authored data may name them.
+    friend std::span<const runtime::EnumName> EnumNamesOf(UntilPhase);
 
     // True when the wait for `until` is over while the stance reads `phase`: no skill phase
     // (None, Reaction, Charge) ends both waits, Recovery ends FinishStrike only, Anticipation and

@@ -36,4 +36,13 @@ bool StateData::IsValid() const {
     runtime::ThrowOutOfRange("StateData::StateType", static_cast<long long>(m_Type));
 }
 
+std::span<const runtime::EnumName> EnumNamesOf(StateData::StateType) {
+    static constexpr runtime::EnumName NAMES[] = {
+        runtime::Named(StateData::StateType::AnimationClip, "AnimationClip"),
+        runtime::Named(StateData::StateType::RuntimeController, "RuntimeController"),
+        runtime::Named(StateData::StateType::State, "State"),
+    };
+    return NAMES;
+}
+
 }  // namespace riposte::framework

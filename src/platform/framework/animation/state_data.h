@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "platform/framework/animation/bone_mask.h"
 #include "platform/runtime/animation/animation_clip.h"
 #include "platform/runtime/assets/asset.h"
+#include "platform/runtime/serialization/enum_name.h"
 #include "platform/runtime/serialization/field_visitor.h"
 
 namespace riposte::framework {
@@ -17,6 +19,8 @@ class StateData {
 public:
     // What the state plays.
     enum class StateType : std::int32_t { AnimationClip = 0, RuntimeController = 1, State = 2 };
+    // The members by name, so authored data may name them.
+    friend std::span<const runtime::EnumName> EnumNamesOf(StateType);
 
     // Of the state-asset kind, with no asset set.
     StateData() = default;

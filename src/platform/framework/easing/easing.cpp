@@ -116,4 +116,41 @@ float Easing::Get(Type type, float from, float to, float t) {
 
 float Easing::Evaluate(Type type, float t) { return Get(type, 0.0f, 1.0f, t); }
 
+std::span<const runtime::EnumName> EnumNamesOf(Easing::Type) {
+    static constexpr runtime::EnumName NAMES[] = {
+        runtime::Named(Easing::Type::Linear, "Linear"),
+        runtime::Named(Easing::Type::QuadIn, "QuadIn"),
+        runtime::Named(Easing::Type::QuadOut, "QuadOut"),
+        runtime::Named(Easing::Type::QuadInOut, "QuadInOut"),
+        runtime::Named(Easing::Type::CubicIn, "CubicIn"),
+        runtime::Named(Easing::Type::CubicOut, "CubicOut"),
+        runtime::Named(Easing::Type::CubicInOut, "CubicInOut"),
+        runtime::Named(Easing::Type::QuartIn, "QuartIn"),
+        runtime::Named(Easing::Type::QuartOut, "QuartOut"),
+        runtime::Named(Easing::Type::QuartInOut, "QuartInOut"),
+        runtime::Named(Easing::Type::QuintIn, "QuintIn"),
+        runtime::Named(Easing::Type::QuintOut, "QuintOut"),
+        runtime::Named(Easing::Type::QuintInOut, "QuintInOut"),
+        runtime::Named(Easing::Type::SineIn, "SineIn"),
+        runtime::Named(Easing::Type::SineOut, "SineOut"),
+        runtime::Named(Easing::Type::SineInOut, "SineInOut"),
+        runtime::Named(Easing::Type::ExpoIn, "ExpoIn"),
+        runtime::Named(Easing::Type::ExpoOut, "ExpoOut"),
+        runtime::Named(Easing::Type::ExpoInOut, "ExpoInOut"),
+        runtime::Named(Easing::Type::CircIn, "CircIn"),
+        runtime::Named(Easing::Type::CircOut, "CircOut"),
+        runtime::Named(Easing::Type::CircInOut, "CircInOut"),
+        runtime::Named(Easing::Type::BackIn, "BackIn"),
+        runtime::Named(Easing::Type::BackOut, "BackOut"),
+        runtime::Named(Easing::Type::BackInOut, "BackInOut"),
+        runtime::Named(Easing::Type::ElasticIn, "ElasticIn"),
+        runtime::Named(Easing::Type::ElasticOut, "ElasticOut"),
+        runtime::Named(Easing::Type::ElasticInOut, "ElasticInOut"),
+        runtime::Named(Easing::Type::BounceIn, "BounceIn"),
+        runtime::Named(Easing::Type::BounceOut, "BounceOut"),
+        runtime::Named(Easing::Type::BounceInOut, "BounceInOut"),
+    };
+    return NAMES;
+}
+
 }  // namespace riposte::framework

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include "platform/runtime/serialization/enum_name.h"
 
 namespace riposte::framework {
 
@@ -43,6 +45,8 @@ public:
         BounceOut = 29,
         BounceInOut = 30,
     };
+    // The members by name, so authored data may name them.
+    friend std::span<const runtime::EnumName> EnumNamesOf(Type);
 
     // The value of curve `type` from `from` (at t = 0) to `to` (at t = 1) at progress t,
     // clamped to [0, 1] (NaN reads 0); the back and elastic curves overshoot between the ends.

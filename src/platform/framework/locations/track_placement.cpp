@@ -41,4 +41,15 @@ glm::quat TrackPlacement::GetRotation(const glm::vec3& from,
     runtime::ThrowOutOfRange("TrackRotation", static_cast<long long>(m_Rotation));
 }
 
+std::span<const runtime::EnumName> EnumNamesOf(TrackRotation) {
+    static constexpr runtime::EnumName NAMES[] = {
+        runtime::Named(TrackRotation::None, "None"),
+        runtime::Named(TrackRotation::TowardsTarget, "TowardsTarget"),
+        runtime::Named(TrackRotation::AwayFromTarget, "AwayFromTarget"),
+        runtime::Named(TrackRotation::SameAsTarget, "SameAsTarget"),
+        runtime::Named(TrackRotation::OppositeOfTarget, "OppositeOfTarget"),
+    };
+    return NAMES;
+}
+
 }  // namespace riposte::framework

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include "platform/runtime/serialization/enum_name.h"
 
 namespace riposte::runtime {
 class Transform;
@@ -19,6 +21,8 @@ enum class TrackRotation : std::int32_t {
     SameAsTarget = 3,      // the target's rotation
     OppositeOfTarget = 4,  // the target's rotation turned half round the vertical
 };
+// The members by name, so authored data may name them.
+std::span<const runtime::EnumName> EnumNamesOf(TrackRotation);
 
 // Where to stand relative to a target: `distance` away from it on the side of the object that
 // asks ("from"), measured along the chosen axes only. A small value; the maths behind tracked

@@ -39,10 +39,11 @@ public:
     void SetTime(float time) { m_Time = time; }
     void SetDuration(float duration) { m_Duration = duration; }
 
-    // Written as {"m_Time", "m_Duration"}; a type with data of its own calls this first.
+    // Written as {"m_Time", "m_Duration"}, fractions of the timeline (0 to 1); a type with data
+    // of its own calls this first.
     virtual void Fields(runtime::FieldVisitor& visitor) {
-        visitor.Visit("m_Time", m_Time);
-        visitor.Visit("m_Duration", m_Duration);
+        visitor.Visit("m_Time", m_Time, runtime::FieldRange{0.0, 1.0});
+        visitor.Visit("m_Duration", m_Duration, runtime::FieldRange{0.0, 1.0});
     }
 
     // Run side, called by the track. Forgets the previous run: the clip waits for its start.

@@ -29,4 +29,15 @@ double NumberChange::Get(double current, const ScriptArgs& args) const {
     runtime::ThrowOutOfRange("NumberChange::Operation", static_cast<long long>(m_Operation));
 }
 
+std::span<const runtime::EnumName> EnumNamesOf(NumberChange::Operation) {
+    static constexpr runtime::EnumName NAMES[] = {
+        runtime::Named(NumberChange::Operation::Set, "Set"),
+        runtime::Named(NumberChange::Operation::Add, "Add"),
+        runtime::Named(NumberChange::Operation::Subtract, "Subtract"),
+        runtime::Named(NumberChange::Operation::Multiply, "Multiply"),
+        runtime::Named(NumberChange::Operation::Divide, "Divide"),
+    };
+    return NAMES;
+}
+
 }  // namespace riposte::framework

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/framework/scripting/script_args.h"
 #include "platform/framework/values/value_getter.h"
+#include "platform/runtime/serialization/enum_name.h"
 #include "platform/runtime/serialization/field_visitor.h"
 
 namespace riposte::framework {
@@ -21,6 +23,8 @@ public:
         Multiply = 3,
         Divide = 4,
     };
+    // The members by name, so authored data may name them.
+    friend std::span<const runtime::EnumName> EnumNamesOf(Operation);
 
     // The framework's default change: set to 0 (a constant operand).
     NumberChange();

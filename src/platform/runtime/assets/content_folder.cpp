@@ -1,6 +1,7 @@
 #include "platform/runtime/assets/content_folder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -28,6 +29,7 @@ struct Document {
     Json json;
     std::shared_ptr<Asset> asset;
     std::vector<JsonReadReference> references;
+    bool read = false;  // its fields were read without an error
 };
 
 // The `*.json` files under `folder`, sorted by path.
@@ -43,8 +45,11 @@ std::vector<std::filesystem::path> ContentFiles(const std::filesystem::path& fol
             files.push_back(entries->path());
     }
     if (error) {
-        diagnostics.push_back(
-            {Severity::Error, folder.string(), {}, 0, "cannot list the folder: " + error.message()});
+        diagnostics.push_back({Severity::Error,
+                               folder.string(),
+                               {},
+                               0,
+                               "cannot list the folder: " + error.message()});
     }
     std::sort(files.begin(), files.end());
     return files;
@@ -60,10 +65,20 @@ bool ReadText(const std::filesystem::path& path, std::string& text) {
     return true;
 }
 
-// The line a parse error names, "... (line L, column C)"; 0 when it names none.
-int LineOfParseError(std::string_view message) {
-    const std::size_t at = message.rfind("(line ");
-    return at == std::string_view::npos ? 0 : std::atoi(message.data() + at + 6);
+// A parse error as a diagnostic: the parser's "<reason> (line L, column C)" becomes the line L
+// and the message "<reason> at column C", so the line is not given twice.
+Diagnostic ParseDiagnostic(std::string file, std::string message) {
+    Diagnostic diagnostic{Severity::Error, std::move(file), {}, 0, std::move(message)};
+    const std::size_t at = diagnostic.message.rfind(" (line ");
+    if (at == std::string::npos) return diagnostic;
+    diagnostic.line = std::atoi(diagnostic.message.c_str() + at + 7);
+    const std::size_t column = diagnostic.message.find(", column ", at);
+    std::string rest = column == std::string::npos
+                           ? std::string()
+                           : " at column " + diagnostic.message.substr(column + 9);
+    if (!rest.empty()) rest.pop_back();  // the closing parenthesis
+    diagnostic.message = diagnostic.message.substr(0, at) + rest;
+    return diagnostic;
 }
 
 class FolderLoader {
@@ -75,12 +90,21 @@ public:
     std::vector<std::shared_ptr<Asset>> Load() {
         for (const std::filesystem::path& path : ContentFiles(m_Folder, m_Diagnostics))
             Create(path);
-        for (const std::shared_ptr<Asset>& asset : m_Assets.Assets()) m_Staging.Add(asset);
-        for (Document& document : m_Documents) m_Staging.Add(document.asset);
-        for (Document& document : m_Documents) Read(document);
+        for (const std::shared_ptr<Asset>& asset : m_Assets.Assets())
+            m_Staging.Add(asset);
+        for (Document& document : m_Documents)
+            m_Staging.Add(document.asset);
+        for (Document& document : m_Documents)
+            Read(document);
         FindCycles();
+        // An asset's own checks may look into the assets it references, so they wait until
+        // every document has been read.
+        for (Document& document : m_Documents) {
+            if (m_Options.strict && document.read) Validate(document);
+        }
         std::vector<std::shared_ptr<Asset>> loaded;
-        for (Document& document : m_Documents) loaded.push_back(document.asset);
+        for (Document& document : m_Documents)
+            loaded.push_back(document.asset);
         return loaded;
     }
 
@@ -94,16 +118,15 @@ private:
 
     // Reads and parses a file and creates its asset, named but otherwise default.
     void Create(const std::filesystem::path& path) {
-        Document document{path.lexically_relative(m_Folder).generic_string(), {}, {}, {}, {}};
+        Document document{
+            path.lexically_relative(m_Folder).generic_string(), {}, {}, {}, {}, false};
         if (!ReadText(path, document.text)) {
             m_Diagnostics.push_back({Severity::Error, document.file, {}, 0, "cannot be read"});
             return;
         }
         ParsedJson parsed = ParseJson(document.text, {});
         if (!parsed.result.ok) {
-            const int line = LineOfParseError(parsed.result.message);
-            m_Diagnostics.push_back(
-                {Severity::Error, document.file, {}, line, std::move(parsed.result.message)});
+            m_Diagnostics.push_back(ParseDiagnostic(document.file, std::move(parsed.result.message)));
             return;
         }
         document.json = std::move(parsed.value);
@@ -125,8 +148,9 @@ private:
         }
         document.asset->SetName(assetName->get_ref<const std::string&>());
         if (std::string other = NameTaken(document.asset->Name()); !other.empty()) {
-            return Error(document, name,
-                         "duplicate asset name '" + document.asset->Name() + "' (also " + other + ")");
+            return Error(
+                document, name,
+                "duplicate asset name '" + document.asset->Name() + "' (also " + other + ")");
         }
         m_Documents.push_back(std::move(document));
     }
@@ -139,18 +163,24 @@ private:
         return {};
     }
 
-    // Reads a document's fields into its asset, then runs the strict checks.
+    // Reads a document's fields into its asset, noting what a strict read finds.
     void Read(Document& document) {
         JsonReadReport report{m_Options.strict, {}, {}};
-        const JsonReadOptions options{{&m_Types, &m_Staging, m_Options.resources}, document.file, document.text,
-                                      nullptr, &report};
+        const JsonReadOptions options{{&m_Types, &m_Staging, m_Options.resources},
+                                      document.file,
+                                      document.text,
+                                      nullptr,
+                                      &report};
         JsonReader reader(document.json, options);
         reader.Visit({}, *document.asset);
         if (reader.Failed()) return Error(document, reader.ErrorPath(), reader.Problem());
         for (JsonReadFinding& finding : report.findings)
             Error(document, finding.path, std::move(finding.problem));
         document.references = std::move(report.references);
-        if (!m_Options.strict) return;
+        document.read = true;
+    }
+
+    void Validate(const Document& document) {
         ValidationContext context(document.file, document.text, document.json, m_Diagnostics);
         document.asset->Validate(context);
     }
@@ -176,7 +206,8 @@ private:
                 }
                 std::string cycle;
                 auto from = std::find(trail.begin(), trail.end(), target->second);
-                for (; from != trail.end(); ++from) cycle += m_Documents[*from].asset->Name() + " -> ";
+                for (; from != trail.end(); ++from)
+                    cycle += m_Documents[*from].asset->Name() + " -> ";
                 Error(m_Documents[index], reference.path,
                       "reference cycle: " + cycle + reference.asset->Name());
             }
@@ -203,15 +234,15 @@ ContentReport LoadContentFolder(const std::filesystem::path& folder, AssetDataba
     ContentReport report;
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        report.diagnostics.push_back(
-            {Severity::Error, folder.string(), {}, 0, "is not a folder"});
+        report.diagnostics.push_back({Severity::Error, folder.string(), {}, 0, "is not a folder"});
         return report;
     }
     FolderLoader loader(folder, assets, types, options);
     std::vector<std::shared_ptr<Asset>> loaded = loader.Load();
     report.diagnostics = std::move(loader.Diagnostics());
     if (report.HasErrors()) return report;
-    for (std::shared_ptr<Asset>& asset : loaded) assets.Add(std::move(asset));
+    for (std::shared_ptr<Asset>& asset : loaded)
+        assets.Add(std::move(asset));
     return report;
 }
 

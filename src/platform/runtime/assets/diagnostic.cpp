@@ -20,8 +20,6 @@ std::size_t ContentReport::ErrorCount() const {
         }));
 }
 
-std::size_t ContentReport::WarningCount() const {
-    return diagnostics.size() - ErrorCount();
-}
+std::size_t ContentReport::WarningCount() const { return diagnostics.size() - ErrorCount(); }
 
 }  // namespace riposte::runtime

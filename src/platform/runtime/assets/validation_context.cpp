@@ -69,8 +69,8 @@ std::vector<JsonPathStep> PathOfPointer(const Json& document, std::string_view p
         pointer.remove_prefix(token.size());
         std::size_t index = 0;
         const char* end = token.data() + token.size();
-        const bool isIndex = at != nullptr && at->is_array() &&
-                             std::from_chars(token.data(), end, index).ptr == end;
+        const bool isIndex =
+            at != nullptr && at->is_array() && std::from_chars(token.data(), end, index).ptr == end;
         if (isIndex) {
             path.push_back({{}, index, true});
             at = index < at->size() ? &(*at)[index] : nullptr;
@@ -83,9 +83,8 @@ std::vector<JsonPathStep> PathOfPointer(const Json& document, std::string_view p
     return path;
 }
 
-Diagnostic DiagnosticAt(Diagnostic::Severity severity, std::string_view file,
-                        std::string_view text, std::span<const JsonPathStep> path,
-                        std::string message) {
+Diagnostic DiagnosticAt(Diagnostic::Severity severity, std::string_view file, std::string_view text,
+                        std::span<const JsonPathStep> path, std::string message) {
     const std::size_t line = text.empty() ? 0 : FindJsonLine(text, path);
     return {severity, std::string(file), JsonPointerOf(path), static_cast<int>(line),
             std::move(message)};

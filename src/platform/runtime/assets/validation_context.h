@@ -42,8 +42,7 @@ std::string JsonPointerOf(std::span<const JsonPathStep> path);
 std::vector<JsonPathStep> PathOfPointer(const Json& document, std::string_view pointer);
 
 // A diagnostic at `path` in the text `text` of `file`.
-Diagnostic DiagnosticAt(Diagnostic::Severity severity, std::string_view file,
-                        std::string_view text, std::span<const JsonPathStep> path,
-                        std::string message);
+Diagnostic DiagnosticAt(Diagnostic::Severity severity, std::string_view file, std::string_view text,
+                        std::span<const JsonPathStep> path, std::string message);
 
 }  // namespace riposte::runtime

@@ -11,4 +11,12 @@ void Time::BeginFrame(float unscaledSeconds) {
     m_GameTime += m_DeltaTime;
 }
 
+std::span<const EnumName> EnumNamesOf(TimeMode) {
+    static constexpr EnumName NAMES[] = {
+        Named(TimeMode::Game, "Game"),
+        Named(TimeMode::Unscaled, "Unscaled"),
+    };
+    return NAMES;
+}
+
 }  // namespace riposte::runtime

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "platform/runtime/serialization/enum_name.h"
 
 namespace riposte::runtime {
 
 // Which clock a piece of logic reads: game time follows the time scale, unscaled time does not.
 enum class TimeMode { Game = 0, Unscaled = 1 };
+// The members by name, so authored data may name them.
+std::span<const EnumName> EnumNamesOf(TimeMode);
 
 // The World's clocks. Advanced once at the start of every World::Step; read-only to components.
 class Time {

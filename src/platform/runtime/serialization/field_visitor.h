@@ -117,11 +117,11 @@ public:
     virtual bool IsReading() const = 0;
 
     // Visits the field `name` of any supported kind: bool, integers and enumerations (written as
-    // their integer value; read by member name too when HasEnumNames), float, double, std::string, glm vectors and quaternions (objects of
-    // "x", "y", "z", "w"), types with Fields (nested objects), std::vector of these,
-    // std::unique_ptr / std::shared_ptr of a registered polymorphic base (owned values), and
-    // std::shared_ptr of an Asset type (references written by asset name), and std::shared_ptr of
-    // a named resource (IsNamedResource: written by resource name).
+    // their integer value; read by member name too when HasEnumNames), float, double, std::string,
+    // glm vectors and quaternions (objects of "x", "y", "z", "w"), types with Fields (nested
+    // objects), std::vector of these, std::unique_ptr / std::shared_ptr of a registered polymorphic
+    // base (owned values), and std::shared_ptr of an Asset type (references written by asset name),
+    // and std::shared_ptr of a named resource (IsNamedResource: written by resource name).
     template <class T>
     void Visit(std::string_view name, T& value);
 
@@ -211,7 +211,7 @@ struct IsAssetReference<std::shared_ptr<T>> : std::is_base_of<Asset, T> {};
 template <class T>
 struct IsNamedResource : std::false_type {};
 template <class T>
-    requires requires { typename std::remove_const_t<T>::IsNamedResource; }
+requires requires { typename std::remove_const_t<T>::IsNamedResource; }
 struct IsNamedResource<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>

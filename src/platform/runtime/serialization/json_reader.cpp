@@ -38,12 +38,21 @@ std::string NameList(std::span<const EnumName> names) {
     return list;
 }
 
+// The member of `names` that `json` names; null when it is no string or names none.
+const EnumName* MemberNamed(const Json& json, std::span<const EnumName> names) {
+    if (!json.is_string()) return nullptr;
+    for (const EnumName& entry : names) {
+        if (entry.name == json.get_ref<const std::string&>()) return &entry;
+    }
+    return nullptr;
+}
+
 // Why `number` names no member of `names`: "12 is out of range 0–7 (A, B, ...)" for a table of
 // consecutive values, "12 names no member (...)" otherwise.
 std::string EnumNumberProblem(std::int64_t number, std::span<const EnumName> names) {
-    auto [low, high] = std::minmax_element(
-        names.begin(), names.end(),
-        [](const EnumName& a, const EnumName& b) { return a.value < b.value; });
+    auto [low, high] =
+        std::minmax_element(names.begin(), names.end(),
+                            [](const EnumName& a, const EnumName& b) { return a.value < b.value; });
     const bool consecutive =
         !names.empty() && high->value - low->value + 1 == static_cast<std::int64_t>(names.size());
     std::string problem = "enum value " + std::to_string(number);
@@ -172,20 +181,11 @@ void JsonReader::Field(std::string_view name, std::int64_t& value,
                        std::span<const EnumName> names) {
     const Json* json = Find(name);
     if (json == nullptr) return;
-    if (json->is_string()) {
-        for (const EnumName& entry : names) {
-            if (entry.name == json->get_ref<const std::string&>()) {
-                value = entry.value;
-                return;
-            }
-        }
+    if (const EnumName* member = MemberNamed(*json, names); member != nullptr) {
+        value = member->value;
+        return;
     }
-    std::string expected = "expected one of ";
-    for (const EnumName& entry : names) {
-        if (&entry != names.data()) expected += ", ";
-        expected += entry.name;
-    }
-    Fail(name, std::move(expected));
+    Fail(name, "expected one of " + NameList(names));
 }
 
 void JsonReader::Field(std::string_view name, std::int64_t& value, std::int64_t minimum,
@@ -193,13 +193,10 @@ void JsonReader::Field(std::string_view name, std::int64_t& value, std::int64_t 
     const Json* json = Find(name);
     if (json == nullptr) return;
     if (json->is_string()) {
-        for (const EnumName& entry : names) {
-            if (entry.name == json->get_ref<const std::string&>()) {
-                value = entry.value;
-                return;
-            }
-        }
-        return Fail(name, "expected a number or one of " + NameList(names));
+        const EnumName* member = MemberNamed(*json, names);
+        if (member == nullptr) return Fail(name, "expected a number or one of " + NameList(names));
+        value = member->value;
+        return;
     }
     Field(name, value, minimum, maximum);
     if (m_Failed || !IsStrict()) return;
@@ -211,9 +208,11 @@ void JsonReader::Field(std::string_view name, std::int64_t& value, std::int64_t 
 void JsonReader::CheckRange(std::string_view name, double value, FieldRange range) {
     if (!IsStrict() || m_Failed || m_Frames.back().kind != JsonFrameKind::Object) return;
     if (!m_Frames.back().value->contains(name)) return;
-    if (value >= range.minimum && value <= range.maximum) return;
-    Note(name, NumberText(value) + " is out of range " + NumberText(range.minimum) + "\u2013" +
-                   NumberText(range.maximum));
+    if (value < range.minimum) {
+        Note(name, NumberText(value) + " is below the minimum of " + NumberText(range.minimum));
+    } else if (value > range.maximum) {
+        Note(name, NumberText(value) + " is above the maximum of " + NumberText(range.maximum));
+    }
 }
 
 bool JsonReader::BeginObject(std::string_view name) {

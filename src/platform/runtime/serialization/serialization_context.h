@@ -14,8 +14,8 @@ class TypeRegistry;
 // What readers and writers consult besides the object: both may be null when the data holds no
 // polymorphic values or asset references. Neither is owned; both must outlive the call.
 struct SerializationContext {
-    const TypeRegistry* types = nullptr;    // creates and names polymorphic values
-    const AssetDatabase* assets = nullptr;  // resolves asset references by name when reading
+    const TypeRegistry* types = nullptr;       // creates and names polymorphic values
+    const AssetDatabase* assets = nullptr;     // resolves asset references by name when reading
     const ResourceStore* resources = nullptr;  // resolves named resources when reading
 };
 

@@ -47,4 +47,13 @@ void ConditionCheckkSliderValue::Fields(runtime::FieldVisitor& visitor) {
     visitor.Visit("m_Value", m_Value);
 }
 
+std::span<const runtime::EnumName> EnumNamesOf(ConditionCheckkSliderValue::ComparisonType) {
+    static constexpr runtime::EnumName NAMES[] = {
+        runtime::Named(ConditionCheckkSliderValue::ComparisonType::EqualTo, "EqualTo"),
+        runtime::Named(ConditionCheckkSliderValue::ComparisonType::GreaterThan, "GreaterThan"),
+        runtime::Named(ConditionCheckkSliderValue::ComparisonType::LessThan, "LessThan"),
+    };
+    return NAMES;
+}
+
 }  // namespace riposte::ui_nodes

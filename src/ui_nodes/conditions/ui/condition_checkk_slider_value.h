@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/framework/scripting/script_condition.h"
 #include "platform/framework/values/scene_object_getters.h"
 #include "platform/framework/values/value_getter.h"
+#include "platform/runtime/serialization/enum_name.h"
 
 namespace riposte::ui_nodes {
 
@@ -21,6 +23,8 @@ public:
     // How the slider's value is compared with the number; written as its integer value. Any
     // other value makes the check false.
     enum class ComparisonType : std::int32_t { EqualTo = 0, GreaterThan = 1, LessThan = 2 };
+    // The members by name, so authored data may name them.
+    friend std::span<const runtime::EnumName> EnumNamesOf(ComparisonType);
 
     ConditionCheckkSliderValue();
 
