@@ -66,7 +66,7 @@ AssetDocuments::AssetDocuments() {
     for (std::string_view name : m_Types.NamesOf<runtime::Asset>()) {
         std::shared_ptr<runtime::Asset> asset = m_Types.Create<runtime::Asset>(name);
         asset->SetName(std::string(name));
-        m_Assets.Add(std::move(asset));
+        FuzzCheck(m_Assets.Add(std::move(asset)), "two asset classes share a name");
     }
 }
 

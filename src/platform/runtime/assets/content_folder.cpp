@@ -90,10 +90,11 @@ public:
     std::vector<std::shared_ptr<Asset>> Load() {
         for (const std::filesystem::path& path : ContentFiles(m_Folder, m_Diagnostics))
             Create(path);
+        // Names are unique by now (Create reports a taken one), so every Add succeeds.
         for (const std::shared_ptr<Asset>& asset : m_Assets.Assets())
-            m_Staging.Add(asset);
+            (void)m_Staging.Add(asset);
         for (Document& document : m_Documents)
-            m_Staging.Add(document.asset);
+            (void)m_Staging.Add(document.asset);
         for (Document& document : m_Documents)
             Read(document);
         FindCycles();
@@ -242,7 +243,7 @@ ContentReport LoadContentFolder(const std::filesystem::path& folder, AssetDataba
     report.diagnostics = std::move(loader.Diagnostics());
     if (report.HasErrors()) return report;
     for (std::shared_ptr<Asset>& asset : loaded)
-        assets.Add(std::move(asset));
+        (void)assets.Add(std::move(asset));  // unique names: checked while loading
     return report;
 }
 
