@@ -263,7 +263,7 @@ void JsonReader::Reference(std::string_view name, AssetSlot& slot) {
     const Json* json = Find(name);
     if (json == nullptr) return;
     if (json->is_null()) {
-        slot.Set(nullptr);
+        (void)slot.Set(nullptr);  // emptying a reference never fails
         return;
     }
     if (const SharedAssets* shared = m_Options.sharedAssets; shared != nullptr) {
