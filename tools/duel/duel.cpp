@@ -1,7 +1,6 @@
 #include "duel/duel.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -18,6 +17,7 @@
 #include "platform/framework/characters/character_host.h"
 #include "platform/runtime/assets/asset_database.h"
 #include "platform/runtime/math/rotation.h"
+#include "platform/runtime/math/state_hash.h"
 #include "platform/runtime/physics/sphere_collider.h"
 #include "platform/runtime/serialization/json_text.h"
 
@@ -31,26 +31,6 @@ struct Duel::Fighter {
     std::vector<std::shared_ptr<melee::Skill>> skills;  // by script step, for play-skill
     std::vector<melee::Striker*> strikers;
 };
-
-namespace {
-
-// FNV-1a over 64 bits.
-class Fnv {
-public:
-    void Bytes(std::uint32_t value) {
-        for (int i = 0; i < 4; ++i) {
-            m_Hash ^= (value >> (8 * i)) & 0xffu;
-            m_Hash *= 0x100000001b3ull;
-        }
-    }
-    void Float(float value) { Bytes(std::bit_cast<std::uint32_t>(value)); }
-    std::uint64_t Value() const { return m_Hash; }
-
-private:
-    std::uint64_t m_Hash = 0xcbf29ce484222325ull;
-};
-
-}  // namespace
 
 Duel::Duel() = default;
 Duel::~Duel() = default;
@@ -255,20 +235,16 @@ void Duel::Record() {
 }
 
 std::uint64_t Duel::StateHash() const {
-    Fnv fnv;
+    runtime::StateHash fnv;
     for (const std::unique_ptr<Fighter>& fighter : m_Fighters) {
         const runtime::Transform& transform = fighter->object->GetTransform();
-        const glm::vec3 position = transform.Position();
-        const glm::quat rotation = transform.Rotation();
-        for (int i = 0; i < 3; ++i)
-            fnv.Float(position[i]);
-        for (int i = 0; i < 4; ++i)
-            fnv.Float(rotation[i]);
-        fnv.Bytes(static_cast<std::uint32_t>(fighter->stance->CurrentPhase()));
+        fnv.Add(transform.Position());
+        fnv.Add(transform.Rotation());
+        fnv.Add(static_cast<std::uint32_t>(fighter->stance->CurrentPhase()));
         const framework::Combat& combat = fighter->host->GetCombat();
-        fnv.Float(combat.GetPoise().Current());
-        fnv.Float(combat.GetGuard().Defense());
-        fnv.Bytes(combat.GetGuard().IsRaised() ? 1u : 0u);
+        fnv.Add(combat.GetPoise().Current());
+        fnv.Add(combat.GetGuard().Defense());
+        fnv.Add(combat.GetGuard().IsRaised() ? 1u : 0u);
     }
     return fnv.Value();
 }
