@@ -5,7 +5,7 @@
 
 #include "platform/runtime/math/interpolation.h"
 #include "platform/runtime/math/rotation.h"
-#include "platform/runtime/world/world.h"
+#include "platform/runtime/world/scene_instance.h"
 
 namespace riposte::customizer {
 
@@ -24,19 +24,13 @@ constexpr float PAN_PIXELS_PER_UNIT = 500.0f;
 
 }  // namespace
 
-runtime::Ref<CameraController> CameraController::instance;
-
-void CameraController::Awake() {
-    if (instance && instance.Get() != this) {
-        GetWorld().Destroy(GetSceneObject());
-        return;
-    }
-    instance = this;
+CameraController* CameraController::instance(runtime::World& world) {
+    return runtime::SceneInstance<CameraController>::Of(world);
 }
 
-void CameraController::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-}
+void CameraController::Awake() { runtime::SceneInstance<CameraController>::Claim(*this); }
+
+void CameraController::OnDestroy() { runtime::SceneInstance<CameraController>::Release(*this); }
 
 void CameraController::Start() {
     _camera = GetSceneObject().GetComponentInChildren<runtime::Camera>(true);

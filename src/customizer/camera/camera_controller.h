@@ -20,8 +20,8 @@ namespace riposte::customizer {
 // measures the head level.
 class CameraController : public runtime::Component {
 public:
-    // The scene's controller, or none.
-    static runtime::Ref<CameraController> instance;
+    // The controller of `world`'s scene, or nullptr (one per World).
+    static CameraController* instance(runtime::World& world);
     // The tag of the head-height marker looked up when headLevelObject is unusable.
     static constexpr const char* HEAD_LEVEL_TAG = "HeadLevel";
 

@@ -31,7 +31,7 @@ void PadTo(std::vector<T>& list, std::size_t count) {
 
 void CharacterCustomization::Start() {
     PrepareModel();
-    if (Tailor_UI_Manager* manager = Tailor_UI_Manager::instance.Get()) {
+    if (Tailor_UI_Manager* manager = Tailor_UI_Manager::instance(GetWorld())) {
         manager->onHover.Subscribe(this, [this](const std::string& part) { OnPartHovered(part); });
         manager->onDrag.Subscribe(this, [this](const std::string& partX, const std::string& partY,
                                                float deltaX, float deltaY, bool first, bool last) {
@@ -42,7 +42,7 @@ void CharacterCustomization::Start() {
 }
 
 void CharacterCustomization::OnDestroy() {
-    if (Tailor_UI_Manager* manager = Tailor_UI_Manager::instance.Get()) {
+    if (Tailor_UI_Manager* manager = Tailor_UI_Manager::instance(GetWorld())) {
         manager->onHover.Unsubscribe(this);
         manager->onDrag.Unsubscribe(this);
     }
@@ -100,7 +100,7 @@ void CharacterCustomization::Initialize() {
 }
 
 void CharacterCustomization::CreateUI() {
-    Tailor_UI_Manager* manager = Tailor_UI_Manager::instance.Get();
+    Tailor_UI_Manager* manager = Tailor_UI_Manager::instance(GetWorld());
     if (manager == nullptr) return;
     runtime::SceneObject& panel = UI->Instantiate(GetWorld(), &manager->GetTransform());
     UI_Instance = panel;

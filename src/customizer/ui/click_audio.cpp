@@ -14,7 +14,7 @@ void ClickAudio::Start() {
     for (runtime::Button* button : buttons) {
         m_Buttons.emplace_back(button);
         button->onClick.Subscribe(this, [this] {
-            if (Tailor_UI_Manager::instance) Tailor_UI_Manager::instance->playUIAudio(sound);
+            if (auto* manager = Tailor_UI_Manager::instance(GetWorld())) manager->playUIAudio(sound);
         });
     }
 }

@@ -2,23 +2,17 @@
 
 #include <utility>
 
-#include "platform/runtime/world/world.h"
+#include "platform/runtime/world/scene_instance.h"
 
 namespace riposte::customizer {
 
-runtime::Ref<Cursor_Manager> Cursor_Manager::instance;
-
-void Cursor_Manager::Awake() {
-    if (instance && instance.Get() != this) {
-        GetWorld().Destroy(GetSceneObject());
-        return;
-    }
-    instance = this;
+Cursor_Manager* Cursor_Manager::instance(runtime::World& world) {
+    return runtime::SceneInstance<Cursor_Manager>::Of(world);
 }
 
-void Cursor_Manager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-}
+void Cursor_Manager::Awake() { runtime::SceneInstance<Cursor_Manager>::Claim(*this); }
+
+void Cursor_Manager::OnDestroy() { runtime::SceneInstance<Cursor_Manager>::Release(*this); }
 
 void Cursor_Manager::Start() {
     if (cursorTexture != nullptr) {

@@ -6,17 +6,16 @@
 
 #include "platform/runtime/rendering/texture.h"
 #include "platform/runtime/scene/component.h"
-#include "platform/runtime/scene/ref.h"
 
 namespace riposte::customizer {
 
 // The scene's pointer image. The first manager to wake is the instance (cleared when it is
-// destroyed); a later one destroys its own scene object. When it starts it shows cursorTexture
+// destroyed; see runtime::SceneInstance); a later one destroys its own scene object. When it starts it shows cursorTexture
 // with the hot spot at the texture's centre.
 class Cursor_Manager : public runtime::Component {
 public:
-    // The scene's manager, or none.
-    static runtime::Ref<Cursor_Manager> instance;
+    // The manager of `world`'s scene, or nullptr (one per World).
+    static Cursor_Manager* instance(runtime::World& world);
     // The default pointer image; none leaves the system pointer alone.
     std::shared_ptr<const runtime::Texture> cursorTexture;
 

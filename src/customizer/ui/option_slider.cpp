@@ -11,8 +11,9 @@ void Option_Slider::InitializeUIElement(CharacterCustomization& customizerScript
     slider = GetSceneObject().GetComponentInChildren<runtime::Slider>(true);
     customizer = customizerScript;
     parentUI = parentUI_;
-    if (UsesDragCustomization && Tailor_UI_Manager::instance) {
-        Tailor_UI_Manager::instance->onDrag.Subscribe(
+    Tailor_UI_Manager* manager = Tailor_UI_Manager::instance(GetWorld());
+    if (UsesDragCustomization && manager != nullptr) {
+        manager->onDrag.Subscribe(
             this, [this](const std::string& partX, const std::string& partY, float deltaX,
                          float deltaY, bool first, bool last) {
                 onBodyCustomization(partX, partY, deltaX, deltaY, first, last);
@@ -63,7 +64,7 @@ void Option_Slider::onBodyCustomization(const std::string& partX, const std::str
 }
 
 void Option_Slider::OnDestroy() {
-    if (Tailor_UI_Manager::instance) Tailor_UI_Manager::instance->onDrag.Unsubscribe(this);
+    if (auto* manager = Tailor_UI_Manager::instance(GetWorld())) manager->onDrag.Unsubscribe(this);
     if (slider) slider->onValueChanged.Unsubscribe(this);
 }
 

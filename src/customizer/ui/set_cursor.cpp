@@ -5,13 +5,11 @@
 namespace riposte::customizer {
 
 void SetCursor::OnPointerEnter(runtime::PointerEventData&) {
-    if (Cursor_Manager::instance) Cursor_Manager::instance->setCursor(cursorTexture);
+    if (auto* manager = Cursor_Manager::instance(GetWorld())) manager->setCursor(cursorTexture);
 }
 
 void SetCursor::OnPointerExit(runtime::PointerEventData&) {
-    if (Cursor_Manager::instance) {
-        Cursor_Manager::instance->setCursor(Cursor_Manager::instance->cursorTexture);
-    }
+    if (auto* manager = Cursor_Manager::instance(GetWorld())) manager->setCursor(manager->cursorTexture);
 }
 
 }  // namespace riposte::customizer

@@ -7,11 +7,13 @@
 #include "platform/runtime/physics/collider.h"
 #include "platform/runtime/physics/raycast_hit.h"
 #include "platform/runtime/scene/scene_object.h"
-#include "platform/runtime/world/world.h"
+#include "platform/runtime/world/scene_instance.h"
 
 namespace riposte::customizer {
 
-runtime::Ref<Tailor_UI_Manager> Tailor_UI_Manager::instance;
+Tailor_UI_Manager* Tailor_UI_Manager::instance(runtime::World& world) {
+    return runtime::SceneInstance<Tailor_UI_Manager>::Of(world);
+}
 
 namespace {
 
@@ -50,17 +52,9 @@ bool Contains(std::string_view text, std::string_view part) {
 
 }  // namespace
 
-void Tailor_UI_Manager::Awake() {
-    if (instance && instance.Get() != this) {
-        GetWorld().Destroy(GetSceneObject());
-        return;
-    }
-    instance = this;
-}
+void Tailor_UI_Manager::Awake() { runtime::SceneInstance<Tailor_UI_Manager>::Claim(*this); }
 
-void Tailor_UI_Manager::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-}
+void Tailor_UI_Manager::OnDestroy() { runtime::SceneInstance<Tailor_UI_Manager>::Release(*this); }
 
 void Tailor_UI_Manager::Start() { SetActiveCharacter(0); }
 

@@ -32,8 +32,8 @@ using OnDrag = runtime::Event<const std::string&, const std::string&, float, flo
 // then casts again; hovering pauses while the primary button is held.
 class Tailor_UI_Manager : public runtime::Component {
 public:
-    // The scene's manager, or none.
-    static runtime::Ref<Tailor_UI_Manager> instance;
+    // The manager of `world`'s scene, or nullptr (one per World).
+    static Tailor_UI_Manager* instance(runtime::World& world);
 
     OnHover onHover;
     OnDrag onDrag;

@@ -25,11 +25,11 @@ void Tailor_UI_Util::refreshUI() {
 }
 
 void Tailor_UI_Util::characterNext() {
-    if (Tailor_UI_Manager::instance) Tailor_UI_Manager::instance->characterNext();
+    if (auto* manager = Tailor_UI_Manager::instance(GetWorld())) manager->characterNext();
 }
 
 void Tailor_UI_Util::characterPrev() {
-    if (Tailor_UI_Manager::instance) Tailor_UI_Manager::instance->characterPrev();
+    if (auto* manager = Tailor_UI_Manager::instance(GetWorld())) manager->characterPrev();
 }
 
 void Tailor_UI_Util::saveToJSON(const std::string& name) {

@@ -45,7 +45,9 @@ const std::vector<StrikeOutput>& TStrikerShape::Collect(const runtime::Transform
     m_Results.clear();
     if (m_Predictions < 0) return m_Results;
 
-    runtime::PhysicsWorld& physics = transform.GetSceneObject().GetWorld().GetPhysics();
+    runtime::World& world = transform.GetSceneObject().GetWorld();
+    runtime::PhysicsWorld& physics = world.GetPhysics();
+    const std::span<runtime::Collider*> hits = world.Services().Get<HitBuffer>().slots;
     glm::vec3 lastPosition{0.0f};
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
     for (int i = 0; i <= m_Predictions; ++i) {
@@ -53,7 +55,7 @@ const std::vector<StrikeOutput>& TStrikerShape::Collect(const runtime::Transform
         glm::quat rotation;
         SampleAt(i, m_Predictions, position, rotation);
         if (i > 0 && SameSample(position, rotation, lastPosition, lastRotation)) break;
-        Gather(Cast(physics, position, rotation, layerMask), position, rotation);
+        Gather(hits, Cast(physics, hits, position, rotation, layerMask), position, rotation);
         lastPosition = position;
         lastRotation = rotation;
     }
@@ -98,17 +100,19 @@ void TStrikerShape::SampleAt(int index, int count, glm::vec3& position, glm::qua
     }
 }
 
-void TStrikerShape::Gather(int count, const glm::vec3& position, const glm::quat& rotation) {
-    const auto used = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(MAX_HITS)));
+void TStrikerShape::Gather(std::span<runtime::Collider*> hits, int count,
+                           const glm::vec3& position, const glm::quat& rotation) {
+    const auto used =
+        std::min(static_cast<std::size_t>(std::max(count, 0)), hits.size());
     for (std::size_t j = 0; j < used; ++j) {
-        runtime::SceneObject& object = HITS[j]->GetSceneObject();
+        runtime::SceneObject& object = hits[j]->GetSceneObject();
         const bool known = std::any_of(
             m_Results.begin(), m_Results.end(),
             [&](const StrikeOutput& output) { return output.SceneObject() == &object; });
         if (!known) {
             m_Results.emplace_back(object, GetPoint(object, position, rotation));
         }
-        HITS[j] = nullptr;
+        hits[j] = nullptr;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -30,10 +31,13 @@ class TStrikerShape {
 public:
     // The number of colliders one query can report.
     static constexpr std::size_t MAX_HITS = 25;
-    // The result buffer of every query of every shape. Each query's results are read in full
-    // before the next one is made, and its slots are cleared once read, so the buffer never
-    // holds a collider outside a Collect.
-    inline static std::array<runtime::Collider*, MAX_HITS> HITS{};
+    // The result buffer of the queries of every shape of one World (a World service, so Worlds
+    // stepped on two threads never share it). Each query's results are read in full before the
+    // next one is made, and its slots are cleared once read, so the buffer never holds a
+    // collider outside a Collect.
+    struct HitBuffer {
+        std::array<runtime::Collider*, MAX_HITS> slots{};
+    };
     // Editor drawing: the shape idle in play, collecting (or outside play), and the
     // intermediate samples of the last sweep.
     inline static const runtime::Color GIZMOS_COLOR_NORMAL{1.0f, 1.0f, 0.0f, 0.1f};
@@ -81,9 +85,10 @@ protected:
     // The shape's Euler angles (degrees) in the section's local space.
     virtual glm::vec3 Rotation() const = 0;
     // The overlap query of the shape at a pose: writes the touched non-trigger colliders of the
-    // mask into HITS and returns how many it wrote.
-    virtual int Cast(runtime::PhysicsWorld& physics, const glm::vec3& position,
-                     const glm::quat& rotation, runtime::LayerMask layerMask) = 0;
+    // mask into `hits` and returns how many it wrote.
+    virtual int Cast(runtime::PhysicsWorld& physics, std::span<runtime::Collider*> hits,
+                     const glm::vec3& position, const glm::quat& rotation,
+                     runtime::LayerMask layerMask) = 0;
     // The contact point with `hit` of the shape at a pose.
     virtual glm::vec3 GetPoint(const runtime::SceneObject& hit, const glm::vec3& position,
                                const glm::quat& rotation) const = 0;
@@ -97,9 +102,10 @@ private:
                 glm::quat& rotation) const;
     // Sample `index` of `count` intervals between the previous and the current pose.
     void SampleAt(int index, int count, glm::vec3& position, glm::quat& rotation) const;
-    // Appends an output per newly struck object among the first `count` slots of HITS, and
+    // Appends an output per newly struck object among the first `count` slots of `hits`, and
     // clears those slots.
-    void Gather(int count, const glm::vec3& position, const glm::quat& rotation);
+    void Gather(std::span<runtime::Collider*> hits, int count, const glm::vec3& position,
+                const glm::quat& rotation);
 
     glm::vec3 m_CurrentPosition{0.0f};
     glm::quat m_CurrentRotation{1.0f, 0.0f, 0.0f, 0.0f};

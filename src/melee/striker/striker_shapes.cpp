@@ -19,8 +19,6 @@ constexpr runtime::EnumName DIRECTION_NAMES[] = {
     runtime::Named(StrikerCapsule::Direction::Z, "Z"),
 };
 
-std::span<runtime::Collider*> HitsBuffer() { return TStrikerShape::HITS; }
-
 glm::vec3 Axis(StrikerCapsule::Direction direction) {
     switch (direction) {
         case StrikerCapsule::Direction::X:
@@ -42,9 +40,10 @@ void StrikerSphere::Fields(runtime::FieldVisitor& visitor) {
     visitor.Visit("m_Radius", m_Radius);
 }
 
-int StrikerSphere::Cast(runtime::PhysicsWorld& physics, const glm::vec3& position,
-                        const glm::quat& /*rotation*/, runtime::LayerMask layerMask) {
-    return physics.OverlapSphere(position, m_Radius, HitsBuffer(), layerMask,
+int StrikerSphere::Cast(runtime::PhysicsWorld& physics, std::span<runtime::Collider*> hits,
+                        const glm::vec3& position, const glm::quat& /*rotation*/,
+                        runtime::LayerMask layerMask) {
+    return physics.OverlapSphere(position, m_Radius, hits, layerMask,
                                  runtime::QueryTriggerInteraction::Ignore);
 }
 
@@ -88,12 +87,13 @@ void StrikerCapsule::Ends(const glm::vec3& position, const glm::quat& rotation, 
     b = position - half;
 }
 
-int StrikerCapsule::Cast(runtime::PhysicsWorld& physics, const glm::vec3& position,
-                         const glm::quat& rotation, runtime::LayerMask layerMask) {
+int StrikerCapsule::Cast(runtime::PhysicsWorld& physics, std::span<runtime::Collider*> hits,
+                         const glm::vec3& position, const glm::quat& rotation,
+                         runtime::LayerMask layerMask) {
     glm::vec3 a;
     glm::vec3 b;
     Ends(position, rotation, a, b);
-    return physics.OverlapCapsule(a, b, m_Radius, HitsBuffer(), layerMask,
+    return physics.OverlapCapsule(a, b, m_Radius, hits, layerMask,
                                   runtime::QueryTriggerInteraction::Ignore);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <glm/vec3.hpp>
 
 #include "melee/striker/striker_shape.h"
@@ -21,7 +23,8 @@ public:
 protected:
     glm::vec3 Position() const override { return m_Position; }
     glm::vec3 Rotation() const override { return glm::vec3(0.0f); }
-    int Cast(runtime::PhysicsWorld& physics, const glm::vec3& position, const glm::quat& rotation,
+    int Cast(runtime::PhysicsWorld& physics, std::span<runtime::Collider*> hits,
+             const glm::vec3& position, const glm::quat& rotation,
              runtime::LayerMask layerMask) override;
     glm::vec3 GetPoint(const runtime::SceneObject& hit, const glm::vec3& position,
                        const glm::quat& rotation) const override;
@@ -56,7 +59,8 @@ protected:
     glm::vec3 Rotation() const override { return glm::vec3(0.0f); }
     // A direction outside X, Y and Z is an ArgumentOutOfRangeError (here, in GetPoint and in
     // DrawShape).
-    int Cast(runtime::PhysicsWorld& physics, const glm::vec3& position, const glm::quat& rotation,
+    int Cast(runtime::PhysicsWorld& physics, std::span<runtime::Collider*> hits,
+             const glm::vec3& position, const glm::quat& rotation,
              runtime::LayerMask layerMask) override;
     glm::vec3 GetPoint(const runtime::SceneObject& hit, const glm::vec3& position,
                        const glm::quat& rotation) const override;

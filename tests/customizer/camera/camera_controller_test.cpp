@@ -114,7 +114,7 @@ TEST_F(CameraControllerTest, SecondControllerDestroysItself) {
     runtime::SceneObject& other = m_World.CreateObject("Other");
     other.AddComponent<CameraController>();
     EXPECT_TRUE(other.IsDestroyed());
-    EXPECT_EQ(CameraController::instance.Get(), &m_Controller);
+    EXPECT_EQ(CameraController::instance(m_World), &m_Controller);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_F(TailorUiManagerTest, SecondManagerDestroysItself) {
     runtime::SceneObject& other = m_World.CreateObject("Other");
     other.AddComponent<Tailor_UI_Manager>();
     EXPECT_TRUE(other.IsDestroyed());
-    EXPECT_EQ(Tailor_UI_Manager::instance.Get(), &m_Manager);
+    EXPECT_EQ(Tailor_UI_Manager::instance(m_World), &m_Manager);
 }
 
 TEST_F(TailorUiManagerTest, PlayUiAudioPicksTheClipOrKeepsTheCurrentOne) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,11 @@ public:
     std::vector<glm::vec3> casts;
 
 protected:
-    int Cast(runtime::PhysicsWorld& physics, const glm::vec3& position, const glm::quat& rotation,
+    int Cast(runtime::PhysicsWorld& physics, std::span<runtime::Collider*> hits,
+             const glm::vec3& position, const glm::quat& rotation,
              runtime::LayerMask layerMask) override {
         casts.push_back(position);
-        return StrikerSphere::Cast(physics, position, rotation, layerMask);
+        return StrikerSphere::Cast(physics, hits, position, rotation, layerMask);
     }
 };
 

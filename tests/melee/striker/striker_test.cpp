@@ -79,7 +79,8 @@ TEST_F(StrikerSweepTest, ReportsEachObjectOnceAtItsFirstTouch) {
     EXPECT_EQ(outputs[0].SceneObject(), &target.GetSceneObject());
     // Touching counts: the sample at x = 1 reaches the target's surface first.
     EXPECT_EQ(outputs[0].Point(), glm::vec3(1.0f, 0.0f, 0.0f));
-    EXPECT_EQ(TStrikerShape::HITS[0], nullptr);  // read slots are cleared
+    // Read slots are cleared.
+    EXPECT_EQ(m_World.Services().Get<TStrikerShape::HitBuffer>().slots[0], nullptr);
 }
 
 TEST_F(StrikerSweepTest, ReportsChildObjectsSeparatelyAndIgnoresTriggers) {
