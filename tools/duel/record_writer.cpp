@@ -70,9 +70,12 @@ runtime::Json PoseRecord(const FrameSample& sample) {
             segments.push_back({segment.A.x, segment.A.z, segment.B.x, segment.B.z});
         trails.push_back({{"fighter", t.fighter}, {"id", t.id}, {"segments", std::move(segments)}});
     }
-    return {{"kind", "pose"},          {"frame", sample.frame},
-            {"time", sample.time},     {"fighters", std::move(fighters)},
-            {"strikers", std::move(strikers)}, {"trails", std::move(trails)}};
+    return {{"kind", "pose"},
+            {"frame", sample.frame},
+            {"time", sample.time},
+            {"fighters", std::move(fighters)},
+            {"strikers", std::move(strikers)},
+            {"trails", std::move(trails)}};
 }
 
 runtime::Json FrameHashRecord(std::int64_t frame, std::uint64_t hash) {

@@ -23,11 +23,20 @@ std::string HtmlText(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
         switch (c) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '"': escaped += "&quot;"; break;
-            default: escaped += c;
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                escaped += c;
         }
     }
     return escaped;
@@ -38,7 +47,8 @@ runtime::Json Records(const Duel& duel, std::string_view title) {
     records.push_back(DuelRecord(duel, title));
     for (const melee::CombatEvent& event : duel.Log().Events())
         records.push_back(EventRecord(duel.Log(), event));
-    for (const FrameSample& sample : duel.Samples()) records.push_back(PoseRecord(sample));
+    for (const FrameSample& sample : duel.Samples())
+        records.push_back(PoseRecord(sample));
     records.push_back(FinalHashRecord(duel.StateHash()));
     return records;
 }

@@ -17,9 +17,8 @@ void MeleeStance::ResetHitsBuffer() { m_Attacks->ResetHitsBuffer(); }
 
 MeleePhase MeleeStance::CurrentPhase() const { return m_Attacks->Phase(); }
 
-MeleeStance::~MeleeStance() {
-    if (framework::CharacterHost* character = Character()) Unsubscribe(*character);
-}
+// Defined here, where the attack machine is a complete type.
+MeleeStance::~MeleeStance() = default;
 
 void MeleeStance::OnEnable(framework::CharacterHost& character) {
     if (IsEnabled()) return;
@@ -34,11 +33,11 @@ void MeleeStance::OnEnable(framework::CharacterHost& character) {
     m_Attacks->ForceCancel();
     m_Attacks->ToNone();
     m_Input.Cancel();
-    Unsubscribe(character);
-    character.GetCombat().EventChangeTarget().Subscribe(
-        this, [this](runtime::SceneObject* target) { OnChangeTarget(target); });
-    m_Input.EventUseCharge().Subscribe(this, [this](MeleeKey key) { OnInputCharge(key); });
-    m_Input.EventUseExecute().Subscribe(this, [this](MeleeKey key) { OnInputExecute(key); });
+    m_TargetChanges = character.GetCombat().EventChangeTarget().Subscribe(
+        [this](runtime::SceneObject* target) { OnChangeTarget(target); });
+    m_UseCharge = m_Input.EventUseCharge().Subscribe([this](MeleeKey key) { OnInputCharge(key); });
+    m_UseExecute =
+        m_Input.EventUseExecute().Subscribe([this](MeleeKey key) { OnInputExecute(key); });
 }
 
 void MeleeStance::OnUpdate() {
@@ -53,13 +52,9 @@ CombatHub* MeleeStance::RecordingOf(const framework::CharacterHost& character) {
 
 void MeleeStance::OnDisable(framework::CharacterHost& character) {
     CharacterStance::OnDisable(character);
-    Unsubscribe(character);
-}
-
-void MeleeStance::Unsubscribe(framework::CharacterHost& character) {
-    character.GetCombat().EventChangeTarget().Unsubscribe(this);
-    m_Input.EventUseCharge().Unsubscribe(this);
-    m_Input.EventUseExecute().Unsubscribe(this);
+    m_TargetChanges.Reset();
+    m_UseCharge.Reset();
+    m_UseExecute.Reset();
 }
 
 void MeleeStance::PlaySkill(std::shared_ptr<MeleeWeapon> weapon, std::shared_ptr<Skill> skill,

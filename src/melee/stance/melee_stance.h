@@ -14,6 +14,7 @@
 #include "platform/framework/reactions/reaction_asset.h"
 #include "platform/framework/scripting/script_args.h"
 #include "platform/runtime/events/event.h"
+#include "platform/runtime/events/subscription.h"
 #include "platform/runtime/math/string_hash.h"
 #include "platform/runtime/scene/scene_object.h"
 
@@ -109,7 +110,6 @@ public:
     runtime::Event<MeleeKey>& EventInputExecute() { return m_EventInputExecute; }
 
 private:
-    void Unsubscribe(framework::CharacterHost& character);
     void OnInputCharge(MeleeKey key) { m_EventInputCharge.Invoke(key); }
     void OnInputExecute(MeleeKey key) { m_EventInputExecute.Invoke(key); }
 
@@ -123,6 +123,10 @@ private:
     framework::ScriptArgs m_Args;
     runtime::Event<MeleeKey> m_EventInputCharge;
     runtime::Event<MeleeKey> m_EventInputExecute;
+    // The character's target changes and the buffer's use events, followed while enabled.
+    runtime::Subscription m_TargetChanges;
+    runtime::Subscription m_UseCharge;
+    runtime::Subscription m_UseExecute;
 };
 
 }  // namespace riposte::melee

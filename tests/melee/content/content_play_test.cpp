@@ -7,6 +7,7 @@
 
 #include "melee/duel_fixture.h"
 #include "melee/stance/attacks/attacks.h"
+#include "melee/stance/attacks/states/attack_reaction.h"
 #include "platform/runtime/assets/content_folder.h"
 #include "platform/runtime/audio/audio_clip.h"
 #include "support/temporary_folder.h"

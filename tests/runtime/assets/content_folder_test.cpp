@@ -87,7 +87,8 @@ TEST(ContentFolder, ErrorsNameFilePointerAndLineAndAddNothing) {
         {{{"self.json", R"({"type": "Link", "m_Name": "Self", "m_Next": "Self"})"}},
          "self.json: /m_Next: reference cycle: Self -> Self (line 1)"},
         {{{"good.json", good}, {"bad.json", "{\"type\": \"Link\",\n"}},
-         "bad.json: malformed JSON:"},
+         "bad.json: malformed JSON: syntax error while parsing object key - unexpected end of "
+         "input; expected string literal at column 1 (line 2)"},
         {{{"kind.json", R"({"type": "Spear", "m_Name": "Pike"})"}},
          "kind.json: /type: unknown type 'Spear' (line 1)"},
         {{{"list.json", "[1, 2]"}}, "list.json: expected an asset document"},

@@ -55,7 +55,8 @@ TEST(EnumNames, StrictReadsNoteNumbersThatNameNoMember) {
     const Json document = Json::parse(R"({"m_Grip": 12, "m_Gripp": 0})");
     JsonReadReport report{true, {}, {}};
     Hand hand;
-    JsonReader reader(document, JsonReadOptions{{}, {}, {}, nullptr, &report});
+    const JsonReadOptions options{{}, {}, {}, nullptr, &report};
+    JsonReader reader(document, options);
     reader.Visit({}, hand);
 
     ASSERT_FALSE(reader.Failed());

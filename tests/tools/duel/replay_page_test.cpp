@@ -33,7 +33,8 @@ Page PlayAndWrite(const char* scenario) {
     const std::size_t end = page.html.find("</script>", begin);
     EXPECT_NE(begin, std::string::npos);
     if (begin == std::string::npos) return page;
-    page.records = nlohmann::json::parse(page.html.substr(begin + open.size(), end - begin - open.size()));
+    page.records =
+        nlohmann::json::parse(page.html.substr(begin + open.size(), end - begin - open.size()));
     return page;
 }
 
@@ -44,8 +45,9 @@ TEST(ReplayPage, IsSelfContainedWithEveryPlaceholderFilled) {
     // Nothing is fetched: no external script, style sheet, image or request.
     for (const char* external : {"src=", "href=", "url(", "@import", "fetch(", "XMLHttpRequest"})
         EXPECT_EQ(page.html.find(external), std::string::npos) << external;
-    EXPECT_NE(page.html.find("<title>A &lt;b&gt;&amp;&lt;/b&gt; &quot;fight&quot; · Riposte replay"),
-              std::string::npos);
+    EXPECT_NE(
+        page.html.find("<title>A &lt;b&gt;&amp;&lt;/b&gt; &quot;fight&quot; · Riposte replay"),
+        std::string::npos);
     EXPECT_NE(page.html.find("window.riposteReplay"), std::string::npos);  // the script is inline
 }
 
@@ -71,7 +73,8 @@ TEST(ReplayPage, HoldsTheJsonRecordsAndOnePosePerFrame) {
         } else if (record["kind"] != "duel" && record["kind"] != "final-hash") {
             // The same record `--json` prints for that event.
             ASSERT_LT(events, duel->Log().Events().size());
-            const std::string printed = EventRecord(duel->Log(), duel->Log().Events()[events]).dump();
+            const std::string printed =
+                EventRecord(duel->Log(), duel->Log().Events()[events]).dump();
             EXPECT_EQ(record, nlohmann::json::parse(printed));
             ++events;
         }

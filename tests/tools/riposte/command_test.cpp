@@ -213,7 +213,8 @@ TEST(ValidateCommand, UsageAndHelp) {
     EXPECT_EQ(help.status, EXIT_OK);
     EXPECT_EQ(help.OutLine(), "usage: riposte validate DIR");
     EXPECT_EQ(Invoke(RunDuel, {"--help"}).OutLine(),
-              "usage: riposte duel SCENARIO.json [--json] [--svg FILE] [--hash] [--rate HZ]");
+              "usage: riposte duel SCENARIO.json [--json] [--svg FILE] [--html FILE] [--hash] "
+              "[--rate HZ]");
 }
 
 class CustomizeCommand : public ::testing::Test {

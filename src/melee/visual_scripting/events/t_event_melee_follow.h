@@ -5,6 +5,7 @@
 #include "platform/framework/triggers/character_event.h"
 #include "platform/framework/triggers/trigger.h"
 #include "platform/runtime/events/event.h"
+#include "platform/runtime/events/subscription.h"
 #include "platform/runtime/scene/ref.h"
 
 namespace riposte::melee {
@@ -28,9 +29,6 @@ inline MeleeStance& PartOf(framework::CharacterHost& character) {
 // disabled or the event is destroyed (never twice), and a disabled trigger never runs.
 template <class Part, class... Args>
 class TEventMeleeFollow : public framework::CharacterEvent {
-public:
-    ~TEventMeleeFollow() override { Unsubscribe(); }
-
 protected:
     // Which event of the part is followed.
     using EventOf = runtime::Event<Args...>& (Part::*)();
@@ -42,17 +40,17 @@ protected:
 
     // Remembers the character and the trigger and follows the part's event.
     void OnEnable(framework::Trigger& trigger, framework::CharacterHost& character) override {
-        Unsubscribe();
         m_CachedCharacter = &character;
         m_Trigger = &trigger;
-        (PartOf<Part>(character).*m_Source)().Subscribe(this, [this](Args... args) {
+        // Replacing the subscription ends the one of a previous enable.
+        m_Subscription = (PartOf<Part>(character).*m_Source)().Subscribe([this](Args... args) {
             if (Accepts(args...)) Fire();
         });
     }
     // Stops following the character remembered at enable.
     void OnDisable(framework::Trigger& /*trigger*/,
                    framework::CharacterHost& /*character*/) override {
-        Unsubscribe();
+        m_Subscription.Reset();
     }
 
 private:
@@ -62,14 +60,12 @@ private:
         if (trigger == nullptr || character == nullptr || !trigger->IsActiveAndEnabled()) return;
         trigger->Execute(&character->GetSceneObject());
     }
-    void Unsubscribe() {
-        if (framework::CharacterHost* character = m_CachedCharacter.Get())
-            (PartOf<Part>(*character).*m_Source)().Unsubscribe(this);
-    }
 
     EventOf m_Source;
     runtime::Ref<framework::CharacterHost> m_CachedCharacter;
     runtime::Ref<framework::Trigger> m_Trigger;
+    // Ends when the event is destroyed or disabled, or when the followed part goes.
+    runtime::Subscription m_Subscription;
 };
 
 }  // namespace riposte::melee

@@ -1,16 +1,20 @@
 #include "platform/runtime/assets/content_folder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/runtime/assets/validation_context.h"
+#include "platform/runtime/serialization/field_visitor.h"
 #include "platform/runtime/serialization/json_reader.h"
 #include "platform/runtime/serialization/json_text.h"
 #include "platform/runtime/serialization/type_registry.h"
@@ -64,11 +68,47 @@ bool ReadText(const std::filesystem::path& path, std::string& text) {
     return true;
 }
 
-// The line a parse error names, "... (line L, column C)"; 0 when it names none.
-int LineOfParseError(std::string_view message) {
-    const std::size_t at = message.rfind("(line ");
-    return at == std::string_view::npos ? 0 : std::atoi(message.data() + at + 6);
+// A parse error as a diagnostic: the parser's "<reason> (line L, column C)" becomes the line L
+// and the message "<reason> at column C", so the line is not given twice.
+Diagnostic ParseDiagnostic(std::string file, std::string message) {
+    Diagnostic diagnostic{Severity::Error, std::move(file), {}, 0, std::move(message)};
+    const std::size_t at = diagnostic.message.rfind(" (line ");
+    if (at == std::string::npos) return diagnostic;
+    diagnostic.line = std::atoi(diagnostic.message.c_str() + at + 7);
+    const std::size_t column = diagnostic.message.find(", column ", at);
+    std::string rest = column == std::string::npos
+                           ? std::string()
+                           : " at column " + diagnostic.message.substr(column + 9);
+    if (!rest.empty()) rest.pop_back();  // the closing parenthesis
+    diagnostic.message = diagnostic.message.substr(0, at) + rest;
+    return diagnostic;
 }
+
+// Empties every asset reference of an object, nested values and lists included, so assets that
+// refer to each other in a cycle can be freed. Leaves every other field as it is.
+class ReferenceRelease final : public FieldVisitor {
+public:
+    bool IsReading() const override { return true; }
+    void Field(std::string_view, bool&) override {}
+    void Field(std::string_view, std::int64_t&, std::int64_t, std::int64_t) override {}
+    void Field(std::string_view, float&) override {}
+    void Field(std::string_view, double&) override {}
+    void Field(std::string_view, std::string&) override {}
+    void Field(std::string_view, std::int64_t&, std::span<const EnumName>) override {}
+    bool BeginObject(std::string_view) override { return true; }
+    void EndObject() override {}
+    void Array(std::string_view, ArraySlot& slot) override {
+        for (std::size_t index = 0; index < slot.Size(); ++index)
+            slot.VisitElement(*this, index);
+    }
+    void Polymorphic(std::string_view, PolymorphicSlot& slot) override {
+        if (!slot.IsEmpty()) slot.VisitFields(*this);
+    }
+    void Reference(std::string_view, AssetSlot& slot) override {
+        static_cast<void>(slot.Set(nullptr));  // an empty reference fits every slot
+    }
+    void Resource(std::string_view, ResourceSlot&) override {}
+};
 
 class FolderLoader {
 public:
@@ -79,7 +119,8 @@ public:
     std::vector<std::shared_ptr<Asset>> Load() {
         for (const std::filesystem::path& path : ContentFiles(m_Folder, m_Diagnostics))
             Create(path);
-        // Names were checked as the documents were created, so every Add succeeds.
+        // Every name is unique (Create refuses one the folder or the database already uses), so
+        // every Add here and below succeeds.
         for (const std::shared_ptr<Asset>& asset : m_Assets.Assets())
             static_cast<void>(m_Staging.Add(asset));
         for (Document& document : m_Documents)
@@ -116,9 +157,8 @@ private:
         }
         ParsedJson parsed = ParseJson(document.text, {});
         if (!parsed.result.ok) {
-            const int line = LineOfParseError(parsed.result.message);
             m_Diagnostics.push_back(
-                {Severity::Error, document.file, {}, line, std::move(parsed.result.message)});
+                ParseDiagnostic(document.file, std::move(parsed.result.message)));
             return;
         }
         document.json = std::move(parsed.value);
@@ -232,9 +272,14 @@ ContentReport LoadContentFolder(const std::filesystem::path& folder, AssetDataba
     FolderLoader loader(folder, assets, types, options);
     std::vector<std::shared_ptr<Asset>> loaded = loader.Load();
     report.diagnostics = std::move(loader.Diagnostics());
-    if (report.HasErrors()) return report;
+    if (report.HasErrors()) {
+        ReferenceRelease release;
+        for (const std::shared_ptr<Asset>& asset : loaded)
+            release.Visit({}, *asset);
+        return report;
+    }
     for (std::shared_ptr<Asset>& asset : loaded)
-        static_cast<void>(assets.Add(std::move(asset)));  // staged under names checked free
+        static_cast<void>(assets.Add(std::move(asset)));
     return report;
 }
 

@@ -31,7 +31,8 @@ ReadResult Copy(Visitable source, Visitable trial, Visitable destination,
 // Makes `destination` a deep copy of `source` by writing it and reading the document back, so
 // any type with Fields can be copied. The copy shares nothing mutable: lists, nested objects and
 // owned polymorphic values are new; asset references keep pointing at the same (read-only)
-// assets, whether or not a database holds them. On error `destination` is left unchanged.
+// assets, whether or not a database holds them; named resources are looked up again by name in
+// `context.resources`. On error `destination` is left unchanged.
 template <class T>
 ReadResult DeepCopy(const T& source, T& destination, const SerializationContext& context = {}) {
     using deep_copy_detail::Visitable;

@@ -38,6 +38,15 @@ std::string NameList(std::span<const EnumName> names) {
     return list;
 }
 
+// The member of `names` that `json` names; null when it is no string or names none.
+const EnumName* MemberNamed(const Json& json, std::span<const EnumName> names) {
+    if (!json.is_string()) return nullptr;
+    for (const EnumName& entry : names) {
+        if (entry.name == json.get_ref<const std::string&>()) return &entry;
+    }
+    return nullptr;
+}
+
 // Why `number` names no member of `names`: "12 is out of range 0–7 (A, B, ...)" for a table of
 // consecutive values, "12 names no member (...)" otherwise.
 std::string EnumNumberProblem(std::int64_t number, std::span<const EnumName> names) {
@@ -172,20 +181,11 @@ void JsonReader::Field(std::string_view name, std::int64_t& value,
                        std::span<const EnumName> names) {
     const Json* json = Find(name);
     if (json == nullptr) return;
-    if (json->is_string()) {
-        for (const EnumName& entry : names) {
-            if (entry.name == json->get_ref<const std::string&>()) {
-                value = entry.value;
-                return;
-            }
-        }
+    if (const EnumName* member = MemberNamed(*json, names); member != nullptr) {
+        value = member->value;
+        return;
     }
-    std::string expected = "expected one of ";
-    for (const EnumName& entry : names) {
-        if (&entry != names.data()) expected += ", ";
-        expected += entry.name;
-    }
-    Fail(name, std::move(expected));
+    Fail(name, "expected one of " + NameList(names));
 }
 
 void JsonReader::Field(std::string_view name, std::int64_t& value, std::int64_t minimum,
@@ -193,13 +193,10 @@ void JsonReader::Field(std::string_view name, std::int64_t& value, std::int64_t 
     const Json* json = Find(name);
     if (json == nullptr) return;
     if (json->is_string()) {
-        for (const EnumName& entry : names) {
-            if (entry.name == json->get_ref<const std::string&>()) {
-                value = entry.value;
-                return;
-            }
-        }
-        return Fail(name, "expected a number or one of " + NameList(names));
+        const EnumName* member = MemberNamed(*json, names);
+        if (member == nullptr) return Fail(name, "expected a number or one of " + NameList(names));
+        value = member->value;
+        return;
     }
     Field(name, value, minimum, maximum);
     if (m_Failed || !IsStrict()) return;
@@ -266,7 +263,7 @@ void JsonReader::Reference(std::string_view name, AssetSlot& slot) {
     const Json* json = Find(name);
     if (json == nullptr) return;
     if (json->is_null()) {
-        slot.Set(nullptr);
+        static_cast<void>(slot.Set(nullptr));  // an empty reference fits every slot
         return;
     }
     if (const SharedAssets* shared = m_Options.sharedAssets; shared != nullptr) {

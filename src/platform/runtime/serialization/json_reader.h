@@ -46,7 +46,9 @@ struct JsonReadOptions {
 };
 
 // Reads a document into an object through its Fields. A missing member keeps the field's
-// current value, an unknown member is ignored, a value of the wrong kind is an error. Lists are
+// current value, an unknown member is ignored (a strict read notes it, JsonReadReport), a value
+// of the wrong kind is an error. Enumerations with names (HasEnumNames) accept the member name or
+// the number; named resources are looked up in the context's resources. Lists are
 // replaced whole and polymorphic values by new instances. Reading stops at the first error.
 // Use ReadJson, which leaves the object unchanged on error, rather than a reader directly.
 class JsonReader final : public FieldVisitor {

@@ -12,25 +12,20 @@ void EventOnHotspotOnChange::OnEnable(framework::Trigger& trigger) {
     const runtime::SceneObject* object = m_Hotspot.Get(framework::ScriptArgs(&self, &self)).Get();
     m_Cache = object != nullptr ? object->GetComponent<framework::Hotspot>() : nullptr;
     framework::Hotspot* hotspot = m_Cache.Get();
+    // A new subscription replaces the previous one, so a second enable keeps a single one.
     if (hotspot == nullptr) return;
-    // Removed first, so that a second enable keeps a single subscription.
-    Unsubscribe(*hotspot);
-    hotspot->onActivate.Subscribe(this, [this] { OnChange(); });
-    hotspot->onDeactivate.Subscribe(this, [this] { OnChange(); });
+    m_OnActivate = hotspot->onActivate.Subscribe([this] { OnChange(); });
+    m_OnDeactivate = hotspot->onDeactivate.Subscribe([this] { OnChange(); });
 }
 
 void EventOnHotspotOnChange::OnDisable(framework::Trigger& trigger) {
     ScriptEvent::OnDisable(trigger);
-    if (framework::Hotspot* hotspot = m_Cache.Get()) Unsubscribe(*hotspot);
+    m_OnActivate.Reset();
+    m_OnDeactivate.Reset();
 }
 
 void EventOnHotspotOnChange::OnChange() {
     if (framework::Trigger* trigger = m_Trigger.Get()) trigger->Execute(&trigger->GetSceneObject());
-}
-
-void EventOnHotspotOnChange::Unsubscribe(framework::Hotspot& hotspot) {
-    hotspot.onActivate.Unsubscribe(this);
-    hotspot.onDeactivate.Unsubscribe(this);
 }
 
 }  // namespace riposte::ui_nodes

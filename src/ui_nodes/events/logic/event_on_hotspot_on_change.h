@@ -6,6 +6,7 @@
 #include "platform/framework/triggers/script_event.h"
 #include "platform/framework/triggers/trigger.h"
 #include "platform/framework/values/scene_object_getters.h"
+#include "platform/runtime/events/subscription.h"
 #include "platform/runtime/scene/ref.h"
 
 namespace riposte::ui_nodes {
@@ -31,18 +32,19 @@ public:
     // Runs the trigger with its own object as target.
     void OnChange();
 
-    // m_Hotspot (m_Cache is not serialized).
+    // m_Hotspot (m_Cache and the subscriptions are not serialized).
     void Fields(runtime::FieldVisitor& visitor) override { visitor.Visit("m_Hotspot", m_Hotspot); }
 
     // Authoring.
     void SetHotspot(framework::SceneObjectGetter hotspot) { m_Hotspot = std::move(hotspot); }
 
 private:
-    void Unsubscribe(framework::Hotspot& hotspot);
-
     framework::SceneObjectGetter m_Hotspot;
     runtime::Ref<framework::Hotspot> m_Cache;
     runtime::Ref<framework::Trigger> m_Trigger;
+    // End with the event, so a destroyed event is never called.
+    runtime::Subscription m_OnActivate;
+    runtime::Subscription m_OnDeactivate;
 };
 
 }  // namespace riposte::ui_nodes
