@@ -30,6 +30,7 @@ when the most is shared. A summary goes to standard error, with a progress bar w
 terminal.
   --shard I/K  play only the I-th of K slices of the matches (0 <= I < K, by match index), so
                K jobs print together exactly the lines of the whole run
+  --seed S     the seed of match 0 (default 0)
 )";
 
 struct SimulateOptions {
@@ -44,6 +45,7 @@ struct SimulateOptions {
 // Limits of the counts, so that the arithmetic of seeds and slices never overflows.
 constexpr std::uint64_t MAX_MATCHES = 1'000'000'000'000ull;
 constexpr std::uint64_t MAX_THREADS = 1024;
+constexpr std::uint64_t MAX_SHARDS = 1'000'000;
 
 std::optional<std::uint64_t> ParseCount(std::string_view text) {
     std::uint64_t value = 0;
@@ -59,7 +61,7 @@ bool ParseShard(std::string_view text, SimulateOptions& options) {
     if (slash == std::string_view::npos) return false;
     const std::optional<std::uint64_t> index = ParseCount(text.substr(0, slash));
     const std::optional<std::uint64_t> count = ParseCount(text.substr(slash + 1));
-    if (!index || !count || *index >= *count) return false;
+    if (!index || !count || *index >= *count || *count > MAX_SHARDS) return false;
     options.shard = *index;
     options.shards = *count;
     return true;
@@ -90,7 +92,8 @@ std::optional<int> ParseArguments(std::span<const std::string_view> args, std::o
         const std::string got = ", got '" + std::string(value) + "'";
         if (arg == "--shard") {
             if (!ParseShard(value, options))
-                return usage("--shard: expected I/K with 0 <= I < K" + got);
+                return usage("--shard: expected I/K with 0 <= I < K <= " +
+                             std::to_string(MAX_SHARDS) + got);
         } else if (arg == "--seed") {
             if (!number) return usage("--seed: expected a whole number" + got);
             options.seed = *number;
@@ -160,13 +163,14 @@ int RunSimulate(std::span<const std::string_view> args, std::ostream& out, std::
             return JobOutput{true, duel::MatchLine(match, result, names),
                              static_cast<std::size_t>(winner - names.begin())};
         } catch (const std::exception& error) {
-            return JobOutput{false, "match " + std::to_string(match) + ": " + error.what()};
+            return JobOutput{false, options.scenario + ": match " + std::to_string(match) + ": " +
+                                        error.what()};
         }
     };
     const auto emit = [&](std::size_t, const JobOutput& output) {
         if (!output.ok) {
             if (progress) err << '\n';
-            err << options.scenario << ": " << output.text << '\n';
+            err << output.text << '\n';
             return;
         }
         out << output.text << '\n';

@@ -419,9 +419,9 @@ TEST(SimulateCommand, BadUsageIsOneLineAndStatusTwo) {
         {{"--matches", "0"}, "riposte simulate: --matches: expected a count from 1 to "
                              "1000000000000, got '0'"},
         {{"--matches", "2", "--shard", "3/2"},
-         "riposte simulate: --shard: expected I/K with 0 <= I < K, got '3/2'"},
+         "riposte simulate: --shard: expected I/K with 0 <= I < K <= 1000000, got '3/2'"},
         {{"--matches", "2", "--shard", "1"},
-         "riposte simulate: --shard: expected I/K with 0 <= I < K, got '1'"},
+         "riposte simulate: --shard: expected I/K with 0 <= I < K <= 1000000, got '1'"},
         {{"--matches", "2", "--threads", "0"},
          "riposte simulate: --threads: expected a count from 1 to 1024, got '0'"},
         {{"--matches", "2", "--seed", "-1"},
