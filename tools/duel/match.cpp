@@ -85,8 +85,10 @@ std::string MatchLine(std::uint64_t match, const MatchResult& result,
     runtime::Json hits = runtime::Json::object();
     for (std::size_t i = 0; i < names.size() && i < result.hits.size(); ++i)
         hits[names[i]] = result.hits[i];
-    const runtime::Json record{{"match", match},           {"seed", result.seed},
-                               {"winner", result.winner},  {"hits", std::move(hits)},
+    const runtime::Json record{{"match", match},
+                               {"seed", result.seed},
+                               {"winner", result.winner},
+                               {"hits", std::move(hits)},
                                {"hash", HashText(result.hash)}};
     return record.dump();
 }

@@ -19,9 +19,10 @@ constexpr std::size_t WINDOW_PER_THREAD = 4;
 bool RunInOrder(std::size_t count, unsigned threads,
                 const std::function<JobOutput(std::size_t)>& job,
                 const std::function<void(std::size_t, const JobOutput&)>& emit,
-                const std::function<void(std::size_t)>& tick,
-                std::chrono::milliseconds tickEvery) {
-    threads = std::max(threads, 1u);
+                const std::function<void(std::size_t)>& tick, std::chrono::milliseconds tickEvery) {
+    // No more workers than jobs.
+    threads =
+        static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(count, 1)));
     const std::size_t window = WINDOW_PER_THREAD * threads;
     std::mutex mutex;
     std::condition_variable changed;

@@ -92,8 +92,8 @@ std::optional<int> ParseArguments(std::span<const std::string_view> args, std::o
         const std::string got = ", got '" + std::string(value) + "'";
         if (arg == "--shard") {
             if (!ParseShard(value, options))
-                return usage("--shard: expected I/K with 0 <= I < K <= " +
-                             std::to_string(MAX_SHARDS) + got);
+                return usage(
+                    "--shard: expected I/K with 0 <= I < K <= " + std::to_string(MAX_SHARDS) + got);
         } else if (arg == "--seed") {
             if (!number) return usage("--seed: expected a whole number" + got);
             options.seed = *number;
@@ -163,8 +163,8 @@ int RunSimulate(std::span<const std::string_view> args, std::ostream& out, std::
             return JobOutput{true, duel::MatchLine(match, result, names),
                              static_cast<std::size_t>(winner - names.begin())};
         } catch (const std::exception& error) {
-            return JobOutput{false, options.scenario + ": match " + std::to_string(match) + ": " +
-                                        error.what()};
+            return JobOutput{
+                false, options.scenario + ": match " + std::to_string(match) + ": " + error.what()};
         }
     };
     const auto emit = [&](std::size_t, const JobOutput& output) {
@@ -184,13 +184,14 @@ int RunSimulate(std::span<const std::string_view> args, std::ostream& out, std::
         drawn = now;
         DrawProgress(err, done, count);
     };
-    const bool ok = RunInOrder(count, options.threads, job, emit, tick,
-                               std::chrono::milliseconds(100));
+    const bool ok =
+        RunInOrder(count, options.threads, job, emit, tick, std::chrono::milliseconds(100));
     if (progress) err << '\n';
     if (!ok) return EXIT_FAILED;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    err << "simulate: " << count << " of " << total << " matches (from match " << first << ") on " << options.threads << " threads in " << seconds << " s ("
+    err << "simulate: " << count << " of " << total << " matches (from match " << first << ") on "
+        << options.threads << " threads in " << seconds << " s ("
         << static_cast<double>(count) / std::max(seconds, 1e-9) << " matches/s); wins:";
     for (std::size_t i = 0; i < names.size(); ++i)
         err << ' ' << names[i] << ' ' << wins[i] << ',';

@@ -72,7 +72,8 @@ TEST(PlayMatch, ReportsLandedHitsTheWinnerAndTheDuelsFinalHash) {
     EXPECT_EQ(match.hash, duel.StateHash());
     EXPECT_EQ(MatchLine(4, match, {"Attacker", "Defender"}),
               R"({"match":4,"seed":9,"winner":"Attacker","hits":{"Attacker":1,"Defender":0},)"
-              R"("hash":")" + HashText(match.hash) + R"("})");
+              R"("hash":")" +
+                  HashText(match.hash) + R"("})");
 
     file.scenario.script.clear();  // nobody attacks: none to none
     const MatchResult idle = PlayMatch(file, 9, result);

@@ -416,8 +416,9 @@ TEST(SimulateCommand, BadUsageIsOneLineAndStatusTwo) {
         const char* message;
     } cases[] = {
         {{"--matches"}, "riposte simulate: --matches needs a value"},
-        {{"--matches", "0"}, "riposte simulate: --matches: expected a count from 1 to "
-                             "1000000000000, got '0'"},
+        {{"--matches", "0"},
+         "riposte simulate: --matches: expected a count from 1 to "
+         "1000000000000, got '0'"},
         {{"--matches", "2", "--shard", "3/2"},
          "riposte simulate: --shard: expected I/K with 0 <= I < K <= 1000000, got '3/2'"},
         {{"--matches", "2", "--shard", "1"},
