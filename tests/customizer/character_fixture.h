@@ -103,6 +103,12 @@ protected:
         return saved;
     }
 
+    // The message of the World's latest log entry, or empty.
+    std::string LastError() {
+        const auto& entries = m_World.GetLog().Entries();
+        return entries.empty() ? std::string() : entries.back().message;
+    }
+
     // The weight of the shape named exactly `shape` on `renderer`.
     static float Weight(const runtime::SkinnedMeshRenderer& renderer, std::string_view shape) {
         return renderer.GetBlendShapeWeight(renderer.GetSharedMesh()->GetBlendShapeIndex(shape));

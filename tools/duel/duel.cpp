@@ -1,7 +1,6 @@
 #include "duel/duel.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -18,6 +17,7 @@
 #include "platform/framework/characters/character_host.h"
 #include "platform/runtime/assets/asset_database.h"
 #include "platform/runtime/math/rotation.h"
+#include "platform/runtime/math/state_hash.h"
 #include "platform/runtime/physics/sphere_collider.h"
 #include "platform/runtime/serialization/json_text.h"
 
@@ -31,26 +31,6 @@ struct Duel::Fighter {
     std::vector<std::shared_ptr<melee::Skill>> skills;  // by script step, for play-skill
     std::vector<melee::Striker*> strikers;
 };
-
-namespace {
-
-// FNV-1a over 64 bits.
-class Fnv {
-public:
-    void Bytes(std::uint32_t value) {
-        for (int i = 0; i < 4; ++i) {
-            m_Hash ^= (value >> (8 * i)) & 0xffu;
-            m_Hash *= 0x100000001b3ull;
-        }
-    }
-    void Float(float value) { Bytes(std::bit_cast<std::uint32_t>(value)); }
-    std::uint64_t Value() const { return m_Hash; }
-
-private:
-    std::uint64_t m_Hash = 0xcbf29ce484222325ull;
-};
-
-}  // namespace
 
 Duel::Duel(std::uint64_t seed) : m_World(seed) {}
 Duel::~Duel() = default;
@@ -75,24 +55,24 @@ runtime::ReadResult Duel::Build(const Scenario& scenario, const std::filesystem:
     const runtime::AssetDatabase& assets = m_World.Assets();
 
     for (std::size_t i = 0; i < scenario.characters.size(); ++i) {
-        const ScenarioCharacter& spec = scenario.characters[i];
+        const ScenarioCharacter& authored = scenario.characters[i];
         const auto member = [&](std::string name) {
             return std::vector{PathMember("characters"), PathElement(i),
                                PathMember(std::move(name))};
         };
         auto fighter = std::make_unique<Fighter>();
-        fighter->object = &m_World.CreateObject(spec.name);
+        fighter->object = &m_World.CreateObject(authored.name);
         fighter->object->GetTransform().SetPositionAndRotation(
-            spec.position, runtime::AngleAxis(spec.facing, {0.0f, 1.0f, 0.0f}));
+            authored.position, runtime::AngleAxis(authored.facing, {0.0f, 1.0f, 0.0f}));
         fighter->host = &fighter->object->AddComponent<framework::CharacterHost>();
-        if (!(spec.radius > 0.0f)) return fail(member("radius"), "expected a radius above 0");
-        fighter->object->AddComponent<runtime::SphereCollider>().SetRadius(spec.radius);
+        if (!(authored.radius > 0.0f)) return fail(member("radius"), "expected a radius above 0");
+        fighter->object->AddComponent<runtime::SphereCollider>().SetRadius(authored.radius);
         fighter->stance = &fighter->host->GetCombat().GetStance<melee::MeleeStance>();
         framework::Combat& combat = fighter->host->GetCombat();
-        if (!spec.weapon.empty()) {
-            fighter->weapon = assets.Find<melee::MeleeWeapon>(spec.weapon);
+        if (!authored.weapon.empty()) {
+            fighter->weapon = assets.Find<melee::MeleeWeapon>(authored.weapon);
             if (fighter->weapon == nullptr) {
-                return fail(member("weapon"), "no MeleeWeapon named \"" + spec.weapon + "\"");
+                return fail(member("weapon"), "no MeleeWeapon named \"" + authored.weapon + "\"");
             }
             runtime::SceneObject* model = nullptr;
             for (const std::shared_ptr<runtime::Asset>& asset : assets.Assets()) {
@@ -104,22 +84,22 @@ runtime::ReadResult Duel::Build(const Scenario& scenario, const std::filesystem:
             }
             (void)combat.Equip(fighter->weapon, model);
         }
-        if (!spec.shield.empty()) {
-            auto shield = assets.Find<melee::Shield>(spec.shield);
+        if (!authored.shield.empty()) {
+            auto shield = assets.Find<melee::Shield>(authored.shield);
             if (shield == nullptr) {
-                return fail(member("shield"), "no Shield named \"" + spec.shield + "\"");
+                return fail(member("shield"), "no Shield named \"" + authored.shield + "\"");
             }
             // A guard takes its shield from an equipped weapon: the shield is worn as one.
             auto worn = std::make_shared<melee::MeleeWeapon>();
-            worn->SetName(spec.shield);
-            worn->SetId("worn-shield:" + spec.shield);
+            worn->SetName(authored.shield);
+            worn->SetId("worn-shield:" + authored.shield);
             worn->SetShield(shield);
             (void)combat.Equip(worn);
         }
-        if (spec.poise >= 0.0f) combat.GetPoise().Reset(spec.poise);
-        if (spec.defence >= 0.0f) combat.GetGuard().SetDefense(spec.defence);
+        if (authored.poise >= 0.0f) combat.GetPoise().Reset(authored.poise);
+        if (authored.defence >= 0.0f) combat.GetGuard().SetDefense(authored.defence);
         fighter->object->GetComponentsInChildren(fighter->strikers);
-        m_Names.push_back(spec.name);
+        m_Names.push_back(authored.name);
         m_Fighters.push_back(std::move(fighter));
     }
     for (std::size_t i = 0; i < scenario.characters.size(); ++i) {
@@ -255,20 +235,16 @@ void Duel::Record() {
 }
 
 std::uint64_t Duel::StateHash() const {
-    Fnv fnv;
+    runtime::StateHash fnv;
     for (const std::unique_ptr<Fighter>& fighter : m_Fighters) {
         const runtime::Transform& transform = fighter->object->GetTransform();
-        const glm::vec3 position = transform.Position();
-        const glm::quat rotation = transform.Rotation();
-        for (int i = 0; i < 3; ++i)
-            fnv.Float(position[i]);
-        for (int i = 0; i < 4; ++i)
-            fnv.Float(rotation[i]);
-        fnv.Bytes(static_cast<std::uint32_t>(fighter->stance->CurrentPhase()));
+        fnv.Add(transform.Position());
+        fnv.Add(transform.Rotation());
+        fnv.Add(static_cast<std::uint32_t>(fighter->stance->CurrentPhase()));
         const framework::Combat& combat = fighter->host->GetCombat();
-        fnv.Float(combat.GetPoise().Current());
-        fnv.Float(combat.GetGuard().Defense());
-        fnv.Bytes(combat.GetGuard().IsRaised() ? 1u : 0u);
+        fnv.Add(combat.GetPoise().Current());
+        fnv.Add(combat.GetGuard().Defense());
+        fnv.Add(combat.GetGuard().IsRaised() ? 1u : 0u);
     }
     return fnv.Value();
 }

@@ -34,23 +34,23 @@ runtime::SceneObject& WeaponProp::BuildProp(runtime::SceneObject& wielder,
     runtime::World& world = wielder.GetWorld();
     runtime::SceneObject& prop = world.CreateObject(Name(), &wielder.GetTransform());
     prop.GetTransform().SetLocalPosition(m_Position);
-    for (const StrikerSpec& spec : m_Strikers) {
-        runtime::SceneObject& holder = world.CreateObject(spec.m_ID, &prop.GetTransform());
-        holder.GetTransform().SetLocalPosition(spec.m_Position);
+    for (const StrikerSpec& settings : m_Strikers) {
+        runtime::SceneObject& holder = world.CreateObject(settings.m_ID, &prop.GetTransform());
+        holder.GetTransform().SetLocalPosition(settings.m_Position);
         auto& striker = holder.AddComponent<melee::Striker>();
-        striker.SetID(spec.m_ID);
+        striker.SetID(settings.m_ID);
         StrikerSpec copy;
-        // A shape is owned by one striker; every build gets its own copy. A spec that was read
-        // copies back without error, and a spec without a shape keeps the striker's default.
-        if (spec.m_Shape != nullptr && runtime::DeepCopy(spec, copy, {&types, nullptr}) &&
+        // A shape is owned by one striker; every build gets its own copy. Settings that were read
+        // copy back without error, and settings without a shape keep the striker's default.
+        if (settings.m_Shape != nullptr && runtime::DeepCopy(settings, copy, {&types, nullptr}) &&
             copy.m_Shape != nullptr) {
             striker.SetShape(std::move(copy.m_Shape));
         }
         melee::Trail& trail = striker.GetTrail();
-        trail.SetPoints(spec.m_TrailPointA, spec.m_TrailPointB);
-        trail.SetQuads(spec.m_TrailQuads);
-        trail.SetLength(spec.m_TrailLength);
-        trail.SetMaterial(spec.m_TrailMaterial);
+        trail.SetPoints(settings.m_TrailPointA, settings.m_TrailPointB);
+        trail.SetQuads(settings.m_TrailQuads);
+        trail.SetLength(settings.m_TrailLength);
+        trail.SetMaterial(settings.m_TrailMaterial);
     }
     return prop;
 }

@@ -50,7 +50,7 @@ public:
     void Fields(runtime::FieldVisitor& visitor) override;
 
     // A child of `wielder` named after the prop, at Position, with one child per striker
-    // carrying a Striker component set up from its spec (shapes copied through `types`). Call
+    // carrying a Striker component set up from its settings (shapes copied through `types`). Call
     // before the wielder's first frame: a striker reads its section when it starts.
     runtime::SceneObject& BuildProp(runtime::SceneObject& wielder,
                                     const runtime::TypeRegistry& types) const;

@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "customizer/core/save_file_cache.h"
 #include "customizer/records/scr_obj_apparel.h"
 #include "customizer/records/scr_obj_hair.h"
 #include "customizer/records/scr_obj_presets.h"
 #include "customizer/records/tailor_character_data.h"
 #include "customizer/records/tailor_property.h"
+#include "customizer/records/tailor_save_data.h"
 #include "platform/runtime/animation/skinned_mesh_renderer.h"
 #include "platform/runtime/events/event.h"
 #include "platform/runtime/rendering/material.h"
@@ -78,11 +80,13 @@ public:
     // Saves a copy of StoredCharacterData under `name` (and this object's name as its prefab),
     // replacing the first saved entry of that name or appending. An empty name, or no stored
     // record, saves nothing. A save file that cannot be read or parsed is reported (file and
-    // reason) and never overwritten; so is a record holding a number that is not finite.
+    // reason) and never overwritten; so is a record holding a number that is not finite. The
+    // file replaced is kept as the backup (TailorStudio.json.bak).
     void SaveToJSON(const std::string& name);
     // Loads and applies the first saved record named CharacterName, else the preset of that name
     // (or the first preset); logs "Failed to load character: No save data or presets found" when
-    // there is neither. An empty CharacterName loads nothing.
+    // there is neither. An empty CharacterName loads nothing. A save file that is missing,
+    // unreadable or malformed is reported and the backup read instead; neither is changed.
     void LoadFromJSON();
     // The first preset named `presetName`, else the first preset; false (and none) without
     // presets. The pointer is valid while Presets is kept.
@@ -106,7 +110,8 @@ public:
     runtime::Task<> ApplyCharacterVarsAsync(const Tailor_CharacterData& characterData);
 
     // Sets a blendshape on every mesh of the character, or hands a body-shaping key (a name
-    // containing "BodyCustomization") to setBodyCustomization; `save` records it in Blendshapes.
+    // containing "BodyCustomization") to setBodyCustomization; `save` records it in Blendshapes,
+    // and with it the keys a body-shaping key sets in turn (never while applying a record).
     void setBlendshapeByName(std::string_view name, float value, bool save);
     // Hands a body-shaping key to the first IBodyCustomization under the character, if any.
     void setBodyCustomization(std::string_view name, float value);
@@ -186,6 +191,14 @@ private:
     void RefreshUI();
     // SavePath, fixed on first need.
     const std::string& SaveFilePath();
+    // createSaveFile() when there is neither a save file nor its backup.
+    void EnsureSaveFile();
+    // Reads the save document (or its backup, see ReadSaveDocument) into `saved`, logging what
+    // went wrong after `failure` ("Failed to load character"); false when nothing was read, or
+    // when the file is broken and `forWriting` (a broken file is never overwritten).
+    bool ReadSaved(Tailor_SaveData& saved, std::string_view failure, bool forWriting);
+    // ReadSaved's logging and verdict on a read already made.
+    bool CheckSaved(const SaveDocumentRead& read, std::string_view failure, bool forWriting);
     // The stored record, started empty (named CharacterName) when there is none.
     Tailor_CharacterData& Record();
     bool IsStored(const Tailor_CharacterData& data) const;
@@ -215,6 +228,8 @@ private:
     runtime::Task<> Dress(std::vector<std::string> names, std::vector<int> materials);
 
     std::string SavePath;
+    // The save document as this customizer last read or wrote it, for its next save.
+    SaveFileCache m_SaveCache;
     // The panel created from UI; none without UI or a Tailor_UI_Manager.
     runtime::Ref<runtime::SceneObject> UI_Instance;
     std::vector<runtime::Ref<runtime::SceneObject>> HairObjects;
@@ -223,6 +238,8 @@ private:
     runtime::Task<> m_RunningRoutine;
     bool m_Prepared = false;
     bool m_Initialized = false;
+    // Unrecorded body-shaping keys being set now: the keys they set in turn are not recorded.
+    int m_UnrecordedBodyKeys = 0;
     // Scratch lists reused by the edits (which sliders may call every frame), so that they
     // allocate nothing once grown. Valid during one edit only.
     std::vector<runtime::Renderer*> m_Renderers;

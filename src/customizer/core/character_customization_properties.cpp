@@ -67,6 +67,9 @@ int IndexOf(const std::vector<Tailor_Property>& properties, std::string_view nam
 
 void CharacterCustomization::setBlendshapeByName(std::string_view name, float value, bool save) {
     if (name.empty()) return;
+    // The keys a body-shaping key sets on the way (a weight's eleven keys, the neck's blendshape)
+    // are recorded only when that key is: applying a record never changes the record.
+    save = save && m_UnrecordedBodyKeys == 0;
     if (save) {
         // A new entry of this name with every other field at its default, recorded in place.
         std::vector<Tailor_Property>& blendshapes = Record().Blendshapes;
@@ -83,6 +86,13 @@ void CharacterCustomization::setBlendshapeByName(std::string_view name, float va
         }
     }
     if (IsBodyShapingKey(name)) {
+        if (!save) ++m_UnrecordedBodyKeys;
+        struct Leave {
+            int* depth;
+            ~Leave() {
+                if (depth != nullptr) --*depth;
+            }
+        } leave{save ? nullptr : &m_UnrecordedBodyKeys};
         setBodyCustomization(name, value);
         return;
     }

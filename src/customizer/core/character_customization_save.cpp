@@ -1,6 +1,7 @@
 #include "customizer/core/character_customization.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "customizer/core/save_file.h"
@@ -34,6 +35,35 @@ const std::string& CharacterCustomization::SaveFilePath() {
     return SavePath;
 }
 
+void CharacterCustomization::EnsureSaveFile() {
+    const runtime::FileSystem& files = GetWorld().Files();
+    if (!files.Exists(SaveFilePath()) && !files.Exists(SaveBackupPath(SavePath))) createSaveFile();
+}
+
+bool CharacterCustomization::ReadSaved(Tailor_SaveData& saved, std::string_view failure,
+                                       bool forWriting) {
+    return CheckSaved(ReadSaveDocument(GetWorld().Files(), SaveFilePath(), saved), failure,
+                      forWriting);
+}
+
+bool CharacterCustomization::CheckSaved(const SaveDocumentRead& read, std::string_view failure,
+                                        bool forWriting) {
+    const std::string prefix = std::string(failure) + ": ";
+    if (!read.result) {
+        LogError(prefix + read.result.message);
+        return false;
+    }
+    if (read.fileIsBroken && forWriting) {
+        LogError(prefix + read.fileProblem + " (left as it is)");
+        return false;
+    }
+    if (!read.fileProblem.empty()) {
+        LogError("Save file unusable, read its backup " + SaveBackupPath(SavePath) + ": " +
+                 read.fileProblem);
+    }
+    return true;
+}
+
 void CharacterCustomization::createSaveFile() {
     const runtime::FileWriteResult written =
         WriteSaveFile(GetWorld().Files(), SaveFilePath(), Tailor_SaveData{});
@@ -41,15 +71,11 @@ void CharacterCustomization::createSaveFile() {
 }
 
 void CharacterCustomization::SaveToJSON(const std::string& name) {
-    runtime::FileSystem& files = GetWorld().Files();
-    if (!files.Exists(SaveFilePath())) createSaveFile();
+    EnsureSaveFile();
     if (name.empty() || !StoredCharacterData) return;
 
-    Tailor_SaveData saved;
-    if (const runtime::ReadResult read = ReadSaveFile(files, SavePath, saved); !read) {
-        LogError("Failed to save character: " + read.message);
-        return;
-    }
+    runtime::FileSystem& files = GetWorld().Files();
+    if (!CheckSaved(m_SaveCache.Read(files, SavePath), "Failed to save character", true)) return;
     Tailor_CharacterData copy;
     if (const runtime::ReadResult copied = runtime::DeepCopy(*StoredCharacterData, copy); !copied) {
         LogError("Failed to save character: " + SavePath + ": " + copied.message);
@@ -58,27 +84,26 @@ void CharacterCustomization::SaveToJSON(const std::string& name) {
     copy.CharacterName = name;
     copy.CharacterPrefab = GetSceneObject().GetName();
 
-    const auto existing = FindNamed(saved.SavedCharacters, name);
-    if (existing != saved.SavedCharacters.end()) {
+    auto& records = m_SaveCache.Data().SavedCharacters;
+    const auto existing = FindNamed(records, name);
+    const auto changed = static_cast<std::size_t>(existing - records.begin());
+    if (existing != records.end()) {
         *existing = std::move(copy);
     } else {
-        saved.SavedCharacters.push_back(std::move(copy));
+        records.push_back(std::move(copy));
     }
-    if (const runtime::FileWriteResult written = WriteSaveFile(files, SavePath, saved); !written) {
+    if (const runtime::FileWriteResult written = m_SaveCache.Write(files, SavePath, changed);
+        !written) {
         LogError("Failed to save character: " + written.message);
     }
 }
 
 void CharacterCustomization::LoadFromJSON() {
-    runtime::FileSystem& files = GetWorld().Files();
-    if (!files.Exists(SaveFilePath())) createSaveFile();
+    EnsureSaveFile();
     if (CharacterName.empty()) return;
 
     Tailor_SaveData saved;
-    if (const runtime::ReadResult read = ReadSaveFile(files, SavePath, saved); !read) {
-        LogError("Failed to load character: " + read.message);
-        return;
-    }
+    if (!ReadSaved(saved, "Failed to load character", false)) return;
     const auto found = FindNamed(saved.SavedCharacters, CharacterName);
     if (found != saved.SavedCharacters.end()) {
         StoredCharacterData = std::move(*found);
@@ -114,14 +139,10 @@ bool CharacterCustomization::LoadFromPreset(std::string_view presetName) {
 
 void CharacterCustomization::InstantiateCharacter(const std::string& name,
                                                   runtime::Transform* _transform) {
-    runtime::FileSystem& files = GetWorld().Files();
-    if (!files.Exists(SaveFilePath())) createSaveFile();
+    EnsureSaveFile();
 
     Tailor_SaveData saved;
-    if (const runtime::ReadResult read = ReadSaveFile(files, SavePath, saved); !read) {
-        LogError("Failed to instantiate character: " + read.message);
-        return;
-    }
+    if (!ReadSaved(saved, "Failed to instantiate character", false)) return;
     const auto found = FindNamed(saved.SavedCharacters, name);
     if (found == saved.SavedCharacters.end()) return;
     const std::shared_ptr<runtime::ObjectTemplate> prefab =

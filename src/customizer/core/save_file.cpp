@@ -21,11 +21,32 @@ runtime::ReadResult ReadSaveFile(const runtime::FileSystem& files, const std::st
     return result;
 }
 
+std::string SaveBackupPath(const std::string& path) {
+    return path + std::string(runtime::FileSystem::BACKUP_SUFFIX);
+}
+
+SaveDocumentRead ReadSaveDocument(const runtime::FileSystem& files, const std::string& path,
+                                  Tailor_SaveData& data) {
+    SaveDocumentRead read;
+    const bool fileIsMissing = !files.Exists(path);
+    read.result = ReadSaveFile(files, path, data);
+    if (read.result && !fileIsMissing) return read;
+    const std::string backup = SaveBackupPath(path);
+    // Without a backup: a new, empty document, or the file's own problem.
+    if (!files.Exists(backup)) return read;
+
+    read.fileIsBroken = !fileIsMissing;
+    read.fileProblem = fileIsMissing ? path + ": missing" : read.result.message;
+    read.result = ReadSaveFile(files, backup, data);
+    if (!read.result) read.result.message = read.fileProblem + "; " + read.result.message;
+    return read;
+}
+
 runtime::FileWriteResult WriteSaveFile(runtime::FileSystem& files, const std::string& path,
                                        const Tailor_SaveData& data) {
     const runtime::WriteResult written = runtime::WriteJson(data);
     if (!written) return {false, path + ": " + written.message};
-    return files.WriteText(path, runtime::JsonText(written.value));
+    return files.WriteText(path, runtime::JsonText(written.value), true);
 }
 
 }  // namespace riposte::customizer

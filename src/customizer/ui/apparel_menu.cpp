@@ -1,5 +1,6 @@
 #include "customizer/ui/apparel_menu.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/runtime/ui/button.h"
@@ -25,7 +26,13 @@ void Apparel_Menu::createApparelButtons(int slot) {
         static_cast<std::size_t>(slot) >= customizer->ApparelTables.size()) {
         return;
     }
-    const scrObj_Apparel& table = *customizer->ApparelTables[static_cast<std::size_t>(slot)];
+    const scrObj_Apparel* found = customizer->ApparelTables[static_cast<std::size_t>(slot)].get();
+    if (found == nullptr) {
+        // A missing asset does nothing.
+        GetWorld().GetLog().ErrorOnce("Apparel table " + std::to_string(slot) + " is missing");
+        return;
+    }
+    const scrObj_Apparel& table = *found;
     if (OptionText) OptionText->SetText(table.Label);
     DestroyButtons();
     for (const Apparel& item : table.Items) {

@@ -116,6 +116,12 @@ void Option_Picker::RefreshUIElement() {
                 return;
             }
             const auto& table = customizer->HairTables[static_cast<std::size_t>(Slot)];
+            if (table == nullptr) {
+                // A missing asset does nothing.
+                GetWorld().GetLog().ErrorOnce("Hair table " + std::to_string(Slot) +
+                                              " is missing");
+                return;
+            }
             optionsCount = static_cast<int>(table->Hairstyles.size());
             const std::string* name =
                 record != nullptr && static_cast<std::size_t>(Slot) < record->HairNames.size()

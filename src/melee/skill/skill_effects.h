@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -110,7 +111,10 @@ public:
     void Fields(runtime::FieldVisitor& visitor);
 
 private:
-    static float NonNegative(float value) { return value > 0.0f ? value : 0.0f; }
+    // Negative, NaN and infinite authored figures count as 0.
+    static float NonNegative(float value) {
+        return value > 0.0f && std::isfinite(value) ? value : 0.0f;
+    }
 
     framework::ValueGetter<std::shared_ptr<runtime::AudioClip>> m_SoundUse;
     framework::ValueGetter<std::shared_ptr<runtime::AudioClip>> m_SoundStrike;

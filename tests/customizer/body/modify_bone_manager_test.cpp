@@ -179,6 +179,30 @@ TEST_F(ManagerFixture, NeckScaleRecordsTheNeckFatBlendshapeClampedToOne) {
     EXPECT_EQ(m_Customizer.StoredCharacterData->Blendshapes.size(), 1u);
 }
 
+// Applying a record never changes it: the keys the weight and the neck set on the way are
+// recorded only when those keys are, so a later entry (the waist after the weight) keeps its
+// value in the record as on the body, and the next save writes what the body shows.
+TEST_F(ManagerFixture, ApplyingARecordLeavesItAsItWas) {
+    Tailor_CharacterData& record = m_Customizer.StoredCharacterData.emplace();
+    record.Blendshapes = {Blendshape("BodyCustomization_Weight", 0.2f),
+                          Blendshape("BodyCustomization_WaistSize", 0.9f),
+                          Blendshape("BodyCustomization_NeckScale", 0.5f)};
+    for (const bool spread : {false, true}) {
+        m_Customizer.LoadAsync = spread;
+        m_Customizer.ApplyCharacterVars(record);
+        for (int frame = 0; spread && frame < 30; ++frame)
+            Step();
+        EXPECT_EQ(m_Manager->waistScale, 0.9f);
+        ASSERT_EQ(record.Blendshapes.size(), 3u);
+        EXPECT_EQ(Recorded("BodyCustomization_WaistSize"), 0.9f);
+        EXPECT_EQ(Recorded("BodyCustomization_Weight"), 0.2f);
+        EXPECT_EQ(Recorded("BodyCustomization_NeckScale"), 0.5f);
+    }
+    // An edit still records the keys its weight sets.
+    m_Customizer.setBlendshapeByName("BodyCustomization_Weight", 0.3f, true);
+    EXPECT_EQ(Recorded("BodyCustomization_WaistSize"), 0.3f);
+}
+
 // The weight's share of each key, recorded in the customizer's Blendshapes.
 struct WeightCase {
     float weight;

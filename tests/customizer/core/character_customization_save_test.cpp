@@ -52,10 +52,6 @@ protected:
     bool Logged(std::string_view message) {
         return m_World.GetLog().Contains(runtime::LogLevel::Error, message);
     }
-    std::string LastError() {
-        const auto& entries = m_World.GetLog().Entries();
-        return entries.empty() ? std::string() : entries.back().message;
-    }
 };
 
 TEST_F(SaveTest, TheFirstLoadCreatesAnEmptyFileThenFallsBackToThePresets) {

@@ -63,5 +63,17 @@ TEST_F(ApparelMenuTest, RefreshReplacesTheButtons) {
     EXPECT_EQ(m_Menu.Container->GetTransform().ChildCount(), 4u);
 }
 
+// A null entry among the apparel tables: its page shows no buttons and the menu says so once.
+TEST_F(ApparelMenuTest, AMissingTableShowsNothingAndIsLoggedOnce) {
+    m_Customizer.ApparelTables.insert(m_Customizer.ApparelTables.begin(), nullptr);
+    m_Menu.InitializeUIElement(m_Customizer, m_Panel);
+    m_Menu.RefreshUIElement();
+    EXPECT_EQ(m_Menu.Container->GetTransform().ChildCount(), 0u);
+    m_Menu.navRight();  // the next slot holds the table
+    EXPECT_EQ(m_Menu.Container->GetTransform().ChildCount(), 4u);
+    ASSERT_EQ(m_World.GetLog().Entries().size(), 1u);
+    EXPECT_EQ(m_World.GetLog().Entries()[0].message, "Apparel table 0 is missing");
+}
+
 }  // namespace
 }  // namespace riposte::customizer::test

@@ -148,5 +148,22 @@ TEST_F(OptionPickerTest, HairPickerWithoutATableRemovesItself) {
     EXPECT_TRUE(picker.GetSceneObject().IsDestroyed());
 }
 
+// A slot whose hair table is missing (a null entry): the picker does nothing, and says so once
+// however often it refreshes.
+TEST_F(OptionPickerTest, HairPickerOfAMissingTableDoesNothingAndLogsOnce) {
+    m_Customizer.HairTables = {nullptr};
+    m_Customizer.Initialize();
+    auto& picker = MakePicker(Option_Picker::Type::Hair, {});
+    picker.Slot = 0;
+    picker.InitializeUIElement(m_Customizer, m_Panel);
+    picker.RefreshUIElement();
+    const std::vector<std::string> before = Record().HairNames;
+    picker.navRight();
+    EXPECT_EQ(Record().HairNames, before);
+    EXPECT_FALSE(picker.GetSceneObject().IsDestroyed());
+    EXPECT_EQ(m_World.GetLog().Entries().size(), 1u);
+    EXPECT_TRUE(m_World.GetLog().Contains(runtime::LogLevel::Error, "Hair table 0 is missing"));
+}
+
 }  // namespace
 }  // namespace riposte::customizer::test

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/framework/effects/framework_services.h"
+#include "platform/runtime/core/errors.h"
 #include "platform/runtime/world/world.h"
 
 namespace riposte::framework {
@@ -62,6 +64,18 @@ TEST_F(TimeScaleLayersTest, ARequestReplacesItsLayersRequestAndClearOrDisableEnd
     m_Layers.SetEnabled(false);
     EXPECT_EQ(m_World.GetTime().TimeScale(), 1.0f);
     EXPECT_FALSE(m_Layers.IsRunning(3));
+}
+
+// The designer-facing layers take only finite scales: a NaN or infinite one is refused and
+// the running request stays; a negative one runs as 0.
+TEST_F(TimeScaleLayersTest, NonFiniteScalesAreRefusedAndNegativeOnesStopTime) {
+    m_Layers.SetTimeScale(0.5f, 1.0f, 0.0f, 1);
+    for (const float bad : {INFINITY, -INFINITY, NAN}) {
+        EXPECT_THROW(m_Layers.SetTimeScale(bad, 1.0f, 0.0f, 1), runtime::ArgumentOutOfRangeError);
+    }
+    EXPECT_EQ(ScalesOver(1), std::vector<float>{0.5f});
+    m_Layers.SetTimeScale(-3.0f, 1.0f, 0.0f, 2);
+    EXPECT_EQ(ScalesOver(1), std::vector<float>{0.0f});
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "support/temporary_folder.h"
 
@@ -104,6 +107,56 @@ TEST_F(FileSystemTest, AFolderInThePlaceOfTheFileCanNeitherBeReadNorReplaced) {
     EXPECT_THAT(written.message, HasSubstr(m_File.string() + ": "));
     EXPECT_TRUE(std::filesystem::is_directory(m_File / "inside"));
     EXPECT_FALSE(std::filesystem::exists(Temporary()));
+}
+
+// Anything but a regular file is refused at once: a named pipe would block a read (or the
+// game) for good, and a file beyond the size cap would exhaust memory.
+TEST_F(FileSystemTest, PipesAndOversizedFilesAreRefusedWithoutBlocking) {
+    std::filesystem::create_directories(m_File.parent_path());
+    ASSERT_EQ(::mkfifo(m_File.c_str(), 0644), 0);
+    const FileReadResult pipe = m_Files.ReadText(m_File);
+    EXPECT_EQ(pipe.status, FileReadStatus::Failed);
+    EXPECT_EQ(pipe.message, m_File.string() + ": not a regular file");
+    const FileWriteResult written = m_Files.WriteText(m_File, "{}\n", true);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.message, m_File.string() + ": not a regular file");
+    EXPECT_TRUE(std::filesystem::is_fifo(m_File));
+
+    const std::filesystem::path huge = m_Folder.Path() / "huge.json";
+    { std::ofstream(huge) << "{}"; }
+    std::filesystem::resize_file(huge, FileSystem::MAXIMUM_READ_SIZE + 1);  // sparse: no disk
+    const FileReadResult large = m_Files.ReadText(huge);
+    EXPECT_EQ(large.status, FileReadStatus::Failed);
+    EXPECT_THAT(large.message, HasSubstr("larger than"));
+}
+
+// A write asked to keep a backup turns the file it replaces into the backup; when any step
+// fails, the file and the backup stay as they were.
+TEST_F(FileSystemTest, AKeptBackupHoldsThePreviousGenerationAndSurvivesFailures) {
+    std::filesystem::path backup = m_File;
+    backup += FileSystem::BACKUP_SUFFIX;
+    ASSERT_TRUE(m_Files.WriteText(m_File, "one", true));
+    EXPECT_FALSE(std::filesystem::exists(backup));  // nothing to keep yet
+    ASSERT_TRUE(m_Files.WriteText(m_File, "two", true));
+    ASSERT_TRUE(m_Files.WriteText(m_File, "three", true));
+    EXPECT_EQ(Bytes(m_File), "three");
+    EXPECT_EQ(Bytes(backup), "two");
+    ASSERT_TRUE(m_Files.WriteText(m_File, "four"));  // not asked: the backup stays
+    EXPECT_EQ(Bytes(backup), "two");
+
+    // A failure after the backup was made leaves the file in both places.
+    const std::pair<FileWriteStep, const char*> failures[] = {
+        {FileWriteStep::Write, "two"}, {FileWriteStep::Backup, "two"},
+        {FileWriteStep::Replace, "four"}};
+    for (const auto& [step, backupText] : failures) {
+        m_Files.SetFaultHook([failing = step](FileWriteStep at) {
+            return at == failing ? std::make_error_code(std::errc::no_space_on_device)
+                                 : std::error_code();
+        });
+        EXPECT_FALSE(m_Files.WriteText(m_File, "five", true));
+        EXPECT_EQ(Bytes(m_File), "four");
+        EXPECT_EQ(Bytes(backup), backupText);
+    }
 }
 
 }  // namespace

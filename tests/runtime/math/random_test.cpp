@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -58,6 +59,35 @@ TEST(Random, DrawsStayWithinTheirBounds) {
         random.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     }
     EXPECT_EQ(random.Range(3.0f, 3.0f), 3.0f);
+}
+
+// A NaN bound counts as the other bound and an infinite one as the largest finite float of its
+// sign, so every draw is finite; each draw takes one value from the sequence all the same.
+TEST(Random, NonFiniteFloatBoundsStillGiveFiniteDrawsWithinTheOtherBounds) {
+    constexpr float HIGHEST = std::numeric_limits<float>::max();
+    struct Case {
+        float min;
+        float max;
+        float low;
+        float high;
+    };
+    const Case cases[] = {
+        {NAN, 2.0f, 2.0f, 2.0f},      {1.0f, NAN, 1.0f, 1.0f},
+        {NAN, NAN, 0.0f, 0.0f},       {-INFINITY, INFINITY, -HIGHEST, HIGHEST},
+        {0.0f, INFINITY, 0.0f, HIGHEST}, {-INFINITY, -1.0f, -HIGHEST, -1.0f},
+    };
+    Random random(7);
+    Random reference(7);
+    for (const Case& c : cases) {
+        for (int i = 0; i < 50; ++i) {
+            const float value = random.Range(c.min, c.max);
+            (void)reference.Value();
+            ASSERT_TRUE(std::isfinite(value)) << c.min << " " << c.max;
+            ASSERT_GE(value, c.low);
+            ASSERT_LE(value, c.high);
+        }
+    }
+    EXPECT_EQ(random.NextUInt32(), reference.NextUInt32());
 }
 
 TEST(Random, IntegerAndFloatDrawsAreRoughlyUniform) {

@@ -150,6 +150,32 @@ TEST_F(JsonReaderTest, RefusesNestingDeeperThanTheLimit) {
     EXPECT_EQ(unchanged.m_Title, "record");
 }
 
+// A member named twice in one object is refused, naming the object and the line of the second
+// name: a reader keeping one of the two values would lose the other at the next write. The
+// same name in two different objects is fine.
+TEST_F(JsonReaderTest, RefusesAMemberNamedTwiceInOneObject) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{\"m_Title\": \"a\",\n \"m_Title\": \"b\"}",
+         "test.json: duplicate member \"m_Title\" (line 2)"},
+        {"{\"m_Title\": \"a\", \"m_Unknown\": [{}, {\"x\": 1,\n\n \"x\": 2}]}",
+         "test.json: m_Unknown[1]: duplicate member \"x\" (line 3)"},
+    };
+    for (const Case& c : cases) {
+        Record unchanged;
+        const ReadResult result = Read(c.text, unchanged);
+        EXPECT_FALSE(result.ok) << c.text;
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(unchanged.m_Title, "record");
+    }
+    Record record;
+    EXPECT_TRUE(Read("{\"m_Title\": \"new\", \"m_Unknown\": [{\"x\": 1}, {\"x\": 2}]}", record));
+    EXPECT_EQ(record.m_Title, "new");
+}
+
 TEST(JsonReader, ReadsParsedDocumentsAndRefusesThemTooDeep) {
     Record record;
     ReadResult wrongKind = ReadJson(Json::parse(R"({"m_Count": "x"})"), record);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "platform/runtime/core/errors.h"
 #include "runtime/serialization/test_records.h"
@@ -25,6 +27,19 @@ TEST(TypeRegistry, CreatesAndNamesClassesRegisteredForABase) {
     EXPECT_EQ(types.Create<Shape>("Weapon"), nullptr);
     EXPECT_EQ(types.NameOf<Shape>(Capsule()), "");
     EXPECT_EQ(types.NameOf<Asset>(Weapon()), "Weapon");
+}
+
+TEST(TypeRegistry, ListsTheNamesOfEachBaseAndCountsEveryClass) {
+    TypeRegistry types;
+    EXPECT_TRUE(types.Names<Shape>().empty());
+    EXPECT_EQ(types.Size(), 0u);
+    types.Register<Sphere, Shape>("Sphere");
+    types.Register<Capsule, Shape>("Capsule");
+    types.Register<Weapon, Asset>("Weapon");
+
+    EXPECT_EQ(types.Names<Shape>(), (std::vector<std::string_view>{"Capsule", "Sphere"}));
+    EXPECT_EQ(types.Names<Asset>(), std::vector<std::string_view>{"Weapon"});
+    EXPECT_EQ(types.Size(), 3u);
 }
 
 TEST(TypeRegistry, RefusesAmbiguousRegistrations) {

@@ -10,10 +10,12 @@ public:
     float Maximum() const { return m_Maximum; }
     float Current() const { return m_Current; }
 
-    // Sets both the maximum and the current poise to `value` (negative or NaN counts as 0).
+    // Sets both the maximum and the current poise to `value` (negative, NaN or infinite counts
+    // as 0, so no poise is unbreakable).
     void Reset(float value);
     // Takes `amount` from the current poise, which stays within 0 and the maximum; true when
-    // the poise is broken, that is when nothing is left.
+    // the poise is broken, that is when nothing is left. Damage never heals: a negative amount
+    // takes nothing; a NaN or infinite amount is ignored (nothing taken).
     bool Damage(float amount);
 
 private:

@@ -1,7 +1,9 @@
 #include "platform/framework/effects/time_scale_layers.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/runtime/core/errors.h"
 #include "platform/runtime/world/world.h"
 
 namespace riposte::framework {
@@ -9,6 +11,9 @@ namespace riposte::framework {
 double TimeScaleLayers::Now() const { return GetWorld().GetTime().UnscaledTime(); }
 
 void TimeScaleLayers::SetTimeScale(float scale, float duration, float delay, int layer) {
+    if (!std::isfinite(scale)) {
+        throw runtime::ArgumentOutOfRangeError("TimeScaleLayers: the time scale must be finite");
+    }
     std::erase_if(m_Requests, [layer](const Request& request) { return request.layer == layer; });
     if (duration > 0.0f) {
         const double start = Now() + (delay > 0.0f ? delay : 0.0f);

@@ -18,7 +18,8 @@ class TimeScaleLayers : public runtime::Component {
 public:
     // Sets the time scale to `scale` for `duration` seconds, starting `delay` seconds from now,
     // on `layer`; replaces any earlier request on that layer. A duration of 0 or less only
-    // clears the layer.
+    // clears the layer. A negative scale runs as 0; a NaN or infinite one is an
+    // ArgumentOutOfRangeError and changes nothing.
     void SetTimeScale(float scale, float duration, float delay, int layer);
     // Drops the request on `layer`, running or not.
     void Clear(int layer);

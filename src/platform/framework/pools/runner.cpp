@@ -1,5 +1,6 @@
 #include "platform/framework/pools/runner.h"
 
+#include "platform/framework/pools/runner_pools.h"
 #include "platform/runtime/scene/scene_object.h"
 
 namespace riposte::framework {
@@ -21,6 +22,7 @@ void Runner::Configure(const RunnerConfig& config) {
 void Runner::Restore() {
     m_Cancellable.reset();
     GetSceneObject().SetActive(false);
+    if (runtime::Component* pools = m_Pools.Get()) static_cast<RunnerPools*>(pools)->Returned(*this);
 }
 
 }  // namespace riposte::framework

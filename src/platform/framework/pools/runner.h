@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "platform/framework/timeline/cancellable.h"
 #include "platform/runtime/core/errors.h"
 #include "platform/runtime/scene/component.h"
+#include "platform/runtime/scene/ref.h"
 
 namespace riposte::framework {
 
@@ -30,7 +32,8 @@ public:
     // True while the runner waits in its pool.
     bool IsIdle() const;
 
-    // Returns the runner to its pool after use: its object is deactivated and the token dropped.
+    // Returns the runner to its pool after use: its object is deactivated, the token dropped and
+    // the runner listed among its pool's idle ones.
     void Restore();
 
 protected:
@@ -44,6 +47,11 @@ private:
     void Configure(const RunnerConfig& config);
 
     std::shared_ptr<const Cancellable> m_Cancellable;
+    // The pools that made this runner, its place in its pool's creation order and whether it
+    // is on the pool's idle list.
+    runtime::Ref<runtime::Component> m_Pools;  // a RunnerPools
+    std::int64_t m_Sequence = 0;
+    bool m_Listed = false;
 };
 
 // A runner holding its own copy of a value of type T, made when the runner was created and

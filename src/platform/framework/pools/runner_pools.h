@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,11 @@ class World;
 namespace riposte::framework {
 
 // A World's pools of runners, one pool per runner template. Lives as a component on the World's
-// root object "Runner Pools", created with it on first use; each pool keeps its runners as
-// children of one object named after its template. Nothing global: another World has its own.
+// root object "Runner Pools", created with it on first use and found again through the World's
+// services (no search by name per use); each pool keeps its runners as children of one object
+// named after its template, and its idle runners in a free list ordered by creation, so a pick
+// takes the earliest-made idle runner without scanning the busy ones. Runners return to the
+// list through Runner::Restore. Nothing global: another World has its own.
 class RunnerPools final : public runtime::Component {
 public:
     // The name of the root object that holds the pools.
@@ -45,20 +49,36 @@ public:
     }
 
 private:
+    friend class Runner;
+
+    // An idle runner and its place in its pool's creation order.
+    struct Idle {
+        std::int64_t sequence;
+        runtime::Ref<Runner> runner;
+    };
     struct Pool {
         std::shared_ptr<const runtime::ObjectTemplate> runnerTemplate;
         runtime::Ref<runtime::SceneObject> container;
+        std::vector<Idle> idle;  // a min-heap by sequence
+        std::int64_t made = 0;
     };
 
-    // The pool of the template with its container, made (and prewarmed) when missing.
-    runtime::SceneObject& Container(
-        const std::shared_ptr<const runtime::ObjectTemplate>& runnerTemplate, int prewarm);
+    Pool& PoolOf(const std::shared_ptr<const runtime::ObjectTemplate>& runnerTemplate);
+    // Lists a restored runner of these pools as idle again.
+    void Returned(Runner& runner);
+    // The earliest-made idle runner of `pool`, taken off its list; null when none is idle.
+    static Runner* TakeIdle(Pool& pool);
+
+    // The pool's container, made (and the pool prewarmed) when missing.
+    runtime::SceneObject& Container(Pool& pool, int prewarm);
+    void PushIdle(Pool& pool, Runner& runner);
+    // The idle list's heap order: the earliest-made runner on top.
+    static bool LaterMade(const Idle& a, const Idle& b) { return a.sequence > b.sequence; }
     const runtime::SceneObject* FindContainer(const runtime::ObjectTemplate& runnerTemplate) const;
     std::size_t CountRunners(const runtime::ObjectTemplate& runnerTemplate, bool idleOnly) const;
-    // A new idle runner in `container`; null (and nothing left behind) when the template makes
-    // no Runner.
-    Runner* CreateRunner(const runtime::ObjectTemplate& runnerTemplate,
-                         runtime::SceneObject& container);
+    // A new idle runner in the pool's container; null (and nothing left behind) when the
+    // template makes no Runner. `listed` puts it on the pool's idle list.
+    Runner* CreateRunner(Pool& pool, runtime::SceneObject& container, bool listed);
 
     std::vector<Pool> m_Pools;
 };

@@ -30,6 +30,11 @@ public:
     void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     void Error(std::string_view message) { Write(LogLevel::Error, message); }
     void Write(LogLevel level, std::string_view message);
+    // Error(message), unless an error of exactly this message is logged already: for a problem
+    // (a missing asset) met again on every refresh.
+    void ErrorOnce(std::string_view message) {
+        if (!Contains(LogLevel::Error, message)) Error(message);
+    }
 
     const std::vector<LogEntry>& Entries() const { return m_Entries; }
     // True when some entry of `level` has exactly this message.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -16,6 +17,14 @@ std::span<const EnumName> EnumNamesOf(TimeMode);
 class Time {
 public:
     static constexpr float DEFAULT_FIXED_DELTA_TIME = 0.02f;
+    // The shortest fixed step: a shorter one is raised to it, so a frame's fixed steps stay few.
+    static constexpr float MINIMUM_FIXED_DELTA_TIME = 0.002f;
+    // The catch-up rule: the most game time one frame's fixed steps may cover (or one fixed
+    // step, when that is longer). A longer frame (a hitch, an app resumed after a pause, a huge
+    // time scale) runs the fixed steps of this much time and drops the rest, so the physics
+    // falls behind the clock instead of one frame running without end: at most
+    // MAXIMUM_DELTA_TIME / MINIMUM_FIXED_DELTA_TIME + 1 fixed steps run in one frame.
+    static constexpr float MAXIMUM_DELTA_TIME = 1.0f;
 
     // Seconds of game time since the World was created (sum of scaled frame deltas).
     double GameTime() const { return m_GameTime; }
@@ -37,15 +46,24 @@ public:
         return mode == TimeMode::Unscaled ? m_UnscaledDeltaTime : m_DeltaTime;
     }
 
-    // A negative time scale is clamped to 0 (time never runs backwards).
-    void SetTimeScale(float scale) { m_TimeScale = scale > 0.0f ? scale : 0.0f; }
-    // Non-positive steps are refused and the previous step kept.
-    void SetFixedDeltaTime(float seconds) {
-        if (seconds > 0.0f) m_FixedDeltaTime = seconds;
-    }
+    // A negative time scale is clamped to 0 (time never runs backwards); a NaN or infinite one
+    // is an ArgumentOutOfRangeError and the scale stays.
+    void SetTimeScale(float scale);
+    // Non-positive steps are ignored and the previous step kept; a step shorter than
+    // MINIMUM_FIXED_DELTA_TIME is raised to it; a NaN or infinite one is an
+    // ArgumentOutOfRangeError.
+    void SetFixedDeltaTime(float seconds);
 
-    // Starts a frame of `unscaledSeconds` real time. Called by World::Step only.
+    // Starts a frame of `unscaledSeconds` real time (negative counts as 0). NaN, infinite, or a
+    // frame whose scaled length is not a finite float, is an ArgumentOutOfRangeError, before
+    // anything changes. Called by World::Step only.
     void BeginFrame(float unscaledSeconds);
+    // The game time the fixed steps of this frame catch up on: DeltaTime(), at most
+    // MAXIMUM_DELTA_TIME or one fixed step, whichever is longer.
+    float FixedCatchUp() const {
+        const float most = std::fmax(MAXIMUM_DELTA_TIME, m_FixedDeltaTime);
+        return m_DeltaTime < most ? m_DeltaTime : most;
+    }
     // Sets what DeltaTime() reads while fixed steps run, and restores it after.
     void EnterFixedStep() {
         m_FrameDeltaTime = m_DeltaTime;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <utility>
 
 namespace riposte::runtime {
@@ -15,6 +16,15 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 
 std::string Describe(const std::filesystem::path& path, const std::error_code& error) {
     return path.string() + ": " + error.message();
+}
+
+std::string NotRegular(const std::filesystem::path& path) {
+    return path.string() + ": not a regular file";
+}
+
+std::string TooLarge(const std::filesystem::path& path) {
+    return path.string() + ": larger than " + std::to_string(FileSystem::MAXIMUM_READ_SIZE) +
+           " bytes";
 }
 
 // A file descriptor closed when it goes out of scope.
@@ -51,6 +61,21 @@ std::error_code WriteAll(int fd, std::string_view text) {
     return {};
 }
 
+// With `backup`, links the regular file at `path` as `backup` (through a temporary name, so
+// the backup is replaced in one step); nothing to keep when there is no file yet.
+std::error_code KeepBackup(const std::filesystem::path& path, const std::filesystem::path& backup) {
+    std::filesystem::path linking = backup;
+    linking += FileSystem::TEMPORARY_SUFFIX;
+    (void)::unlink(linking.c_str());
+    if (::link(path.c_str(), linking.c_str()) != 0) {
+        return errno == ENOENT ? std::error_code() : LastError();
+    }
+    std::error_code error;
+    std::filesystem::rename(linking, backup, error);
+    if (error) (void)::unlink(linking.c_str());
+    return error;
+}
+
 // Makes the rename itself durable; a folder that cannot be opened or flushed changes nothing
 // about the file, which is already complete under its name.
 void FlushFolder(const std::filesystem::path& folder) {
@@ -67,10 +92,19 @@ bool FileSystem::Exists(const std::filesystem::path& path) const {
 }
 
 FileReadResult FileSystem::ReadText(const std::filesystem::path& path) const {
-    Descriptor descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that opening a named pipe returns at once; it is refused below.
+    Descriptor descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!descriptor.IsOpen()) {
         if (errno == ENOENT) return {FileReadStatus::Missing, {}, {}};
         return {FileReadStatus::Failed, {}, Describe(path, LastError())};
+    }
+    struct stat info {};
+    if (::fstat(descriptor.Get(), &info) != 0) {
+        return {FileReadStatus::Failed, {}, Describe(path, LastError())};
+    }
+    if (!S_ISREG(info.st_mode)) return {FileReadStatus::Failed, {}, NotRegular(path)};
+    if (static_cast<std::uintmax_t>(info.st_size) > MAXIMUM_READ_SIZE) {
+        return {FileReadStatus::Failed, {}, TooLarge(path)};
     }
     FileReadResult result;
     char buffer[8192];
@@ -82,6 +116,8 @@ FileReadResult FileSystem::ReadText(const std::filesystem::path& path) const {
             return {FileReadStatus::Failed, {}, Describe(path, LastError())};
         }
         result.text.append(buffer, static_cast<std::size_t>(count));
+        // A file that grows while it is read.
+        if (result.text.size() > MAXIMUM_READ_SIZE) return {FileReadStatus::Failed, {}, TooLarge(path)};
     }
     return result;
 }
@@ -90,11 +126,26 @@ std::error_code FileSystem::Fault(FileWriteStep step) const {
     return m_FaultHook ? m_FaultHook(step) : std::error_code();
 }
 
-FileWriteResult FileSystem::WriteText(const std::filesystem::path& path, std::string_view text) {
+std::optional<FileStamp> FileSystem::Stamp(const std::filesystem::path& path) const {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return FileStamp{static_cast<std::uintmax_t>(status.st_size),
+                     static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
+                         status.st_mtim.tv_nsec,
+                     static_cast<std::uint64_t>(status.st_dev),
+                     static_cast<std::uint64_t>(status.st_ino)};
+}
+
+FileWriteResult FileSystem::WriteText(const std::filesystem::path& path, std::string_view text,
+                                      bool keepBackup) {
     const std::filesystem::path folder = path.parent_path();
     std::filesystem::path temporary = path;
     temporary += TEMPORARY_SUFFIX;
+    std::filesystem::path backup = path;
+    backup += BACKUP_SUFFIX;
 
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return {false, NotRegular(path)};
     std::error_code error;
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
     if (!error) error = Fault(FileWriteStep::CreateTemporary);
@@ -109,6 +160,8 @@ FileWriteResult FileSystem::WriteText(const std::filesystem::path& path, std::st
     if (!error) error = Fault(FileWriteStep::Flush);
     if (!error && ::fsync(descriptor.Get()) != 0) error = LastError();
     if (const std::error_code closed = descriptor.Close(); !error) error = closed;
+    if (!error && keepBackup) error = Fault(FileWriteStep::Backup);
+    if (!error && keepBackup) error = KeepBackup(path, backup);
     if (!error) error = Fault(FileWriteStep::Replace);
     if (!error) std::filesystem::rename(temporary, path, error);
     if (error) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -33,17 +35,35 @@ enum class FileWriteStep {
     Write = 1,            // the text goes into the temporary file
     Flush = 2,            // the temporary file reaches the disk
     Replace = 3,          // the temporary file takes the target's name in one step
+    Backup = 4,           // (before Replace, when asked) the old file is kept as the backup
+};
+
+// What tells one version of a file from another: its size, modification time and identity
+// (device and inode). A safe write replaces the file, so every write gives it a new identity.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    bool operator==(const FileStamp&) const = default;
 };
 
 // Whole-file text reading and writing for the files an app keeps (the persistent data folder).
 // Writes are safe: the text goes into a temporary file in the target's folder, which is flushed
 // to the disk and then renamed over the target in one step, so a crash or a full disk at any
 // point leaves either the complete old file or the complete new one, never a truncated one.
-// One per World; single-threaded.
+// Only regular files are read or replaced: a folder, a named pipe or a device at the path is a
+// failure (a pipe would otherwise block the game for good), and so is a file larger than
+// MAXIMUM_READ_SIZE. One per World; single-threaded.
 class FileSystem {
 public:
     // The suffix of the temporary file a write goes through ("TailorStudio.json.tmp").
     static constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+    // The suffix of the previous generation a write keeps when asked ("TailorStudio.json.bak").
+    static constexpr std::string_view BACKUP_SUFFIX = ".bak";
+    // The largest file ReadText reads (64 MiB); anything larger is a failure.
+    static constexpr std::uintmax_t MAXIMUM_READ_SIZE = 64u << 20;
 
     // Called before each step of a write; a non-zero error code makes that step fail with it, as
     // the disk would. For tests of interrupted writes; none by default.
@@ -55,12 +75,18 @@ public:
     bool Exists(const std::filesystem::path& path) const;
 
     // Reads the whole file at `path`: Missing when there is none, Failed (with the reason) when it
-    // cannot be read, a folder included.
+    // cannot be read, is not a regular file or is larger than MAXIMUM_READ_SIZE. Never blocks.
     FileReadResult ReadText(const std::filesystem::path& path) const;
 
+    // The stamp of the regular file at `path`; none when there is none or it cannot be told.
+    std::optional<FileStamp> Stamp(const std::filesystem::path& path) const;
+
     // Replaces the file at `path` by `text`, creating its folder when missing. On failure the old
-    // file, if any, is left exactly as it was and the temporary file is removed.
-    FileWriteResult WriteText(const std::filesystem::path& path, std::string_view text);
+    // file, if any, is left exactly as it was and the temporary file is removed. With
+    // `keepBackup`, the file being replaced (the caller has read it and found it good) first
+    // becomes `path` + BACKUP_SUFFIX, in one step and without a moment when `path` is missing.
+    FileWriteResult WriteText(const std::filesystem::path& path, std::string_view text,
+                              bool keepBackup = false);
 
     // Installs (or, with an empty hook, removes) the fault hook.
     void SetFaultHook(FaultHook hook) { m_FaultHook = std::move(hook); }

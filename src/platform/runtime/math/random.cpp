@@ -1,6 +1,8 @@
 #include "platform/runtime/math/random.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace riposte::runtime {
 namespace {
@@ -67,7 +69,19 @@ int Random::Range(int minInclusive, int maxExclusive) {
 }
 
 float Random::Range(float min, float maxInclusive) {
-    const float value = min + (maxInclusive - min) * Value();
+    const float t = Value();
+    if (std::isnan(min)) min = std::isnan(maxInclusive) ? 0.0f : maxInclusive;
+    if (std::isnan(maxInclusive)) maxInclusive = min;
+    const float lowest = std::numeric_limits<float>::lowest();
+    const float highest = std::numeric_limits<float>::max();
+    min = std::clamp(min, lowest, highest);
+    maxInclusive = std::clamp(maxInclusive, lowest, highest);
+    const float span = maxInclusive - min;
+    // In double only when the span between two far-apart bounds overflows a float.
+    const float value = std::isfinite(span)
+                            ? min + span * t
+                            : static_cast<float>(static_cast<double>(min) +
+                                                 (static_cast<double>(maxInclusive) - min) * t);
     return std::clamp(value, std::min(min, maxInclusive), std::max(min, maxInclusive));
 }
 

@@ -25,7 +25,9 @@ public:
     // when maxExclusive <= minInclusive (so Range(0, 0) is 0).
     int Range(int minInclusive, int maxExclusive);
 
-    // A float uniform over [min, maxInclusive]; the bounds may come in either order.
+    // A float uniform over [min, maxInclusive]; the bounds may come in either order. The result
+    // is always finite: an infinite bound counts as the largest finite float of its sign, and a
+    // NaN bound as the other bound (0 when both are NaN). One value is drawn either way.
     float Range(float min, float maxInclusive);
 
 private:

@@ -32,9 +32,10 @@ struct ColliderPose {
 // so a disabled, inactive or destroyed collider is never reported. Queries filter it by its
 // object's layer and by its trigger flag.
 //
-// Dynamic colliders (the default) are checked before every query: when their object's world
-// matrix differs from the one last read, their shape is rebuilt, so a moved transform is seen
-// by the next query. Static colliders cost nothing per query: their pose is read when they are
+// Dynamic colliders (the default) follow their transform: once it changes, the first query (or
+// fixed step) after the change compares the object's world matrix with the one last read and
+// rebuilds the shape when it differs, so a moved transform is seen by the next query and an
+// unmoved collider costs nothing per query. Static colliders cost nothing per query: their pose is read when they are
 // enabled, when a property of theirs changes and when SyncTransform is called.
 class Collider : public Component {
 public:

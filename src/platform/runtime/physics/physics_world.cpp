@@ -121,6 +121,8 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.m_Proxy = m_DynamicTree.CreateProxy(bounds.Expanded(DYNAMIC_AABB_MARGIN), &collider);
     collider.m_DynamicSlot = m_Dynamic.size();
     m_Dynamic.push_back(&collider);
+    ++m_DynamicChanges;
+    ++collider.GetTransform().m_DynamicColliders;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -135,6 +137,9 @@ void PhysicsWorld::Remove(Collider& collider) {
         m_Dynamic[collider.m_DynamicSlot] = last;
         last->m_DynamicSlot = collider.m_DynamicSlot;
         m_Dynamic.pop_back();
+        ++m_DynamicChanges;
+        Transform& transform = collider.GetTransform();
+        if (--transform.m_DynamicColliders == 0) Unlist(transform);
     }
     collider.m_Proxy = -1;
 }
@@ -157,11 +162,32 @@ void PhysicsWorld::UpdatePose(Collider& collider, const glm::mat4& localToWorld)
     }
 }
 
+void PhysicsWorld::PoseChanged(Transform& transform) {
+    if (transform.m_MovedSlot >= 0) return;
+    transform.m_MovedSlot = static_cast<std::int32_t>(m_Moved.size());
+    m_Moved.push_back(&transform);
+}
+
+void PhysicsWorld::Unlist(Transform& transform) {
+    if (transform.m_MovedSlot < 0) return;
+    Transform* last = m_Moved.back();
+    m_Moved[static_cast<std::size_t>(transform.m_MovedSlot)] = last;
+    last->m_MovedSlot = transform.m_MovedSlot;
+    m_Moved.pop_back();
+    transform.m_MovedSlot = -1;
+}
+
 void PhysicsWorld::SyncTransforms() {
-    for (Collider* collider : m_Dynamic) {
-        const glm::mat4 localToWorld = collider->GetTransform().LocalToWorldMatrix();
-        if (localToWorld != collider->m_PoseMatrix) UpdatePose(*collider, localToWorld);
+    for (Transform* transform : m_Moved) {
+        transform->m_MovedSlot = -1;
+        const glm::mat4 localToWorld = transform->LocalToWorldMatrix();
+        for (const auto& component : transform->GetSceneObject().Components()) {
+            auto* collider = dynamic_cast<Collider*>(component.get());
+            if (collider == nullptr || collider->m_Proxy < 0 || collider->m_Static) continue;
+            if (localToWorld != collider->m_PoseMatrix) UpdatePose(*collider, localToWorld);
+        }
     }
+    m_Moved.clear();
 }
 
 void PhysicsWorld::Prepare() {
@@ -169,6 +195,10 @@ void PhysicsWorld::Prepare() {
     if (m_StaticChanges > 0 && m_StaticChanges * STATIC_REBUILD_DIVISOR >= m_StaticCount) {
         m_StaticTree.Rebuild();
         m_StaticChanges = 0;
+    }
+    if (m_DynamicChanges > 0 && m_DynamicChanges * STATIC_REBUILD_DIVISOR >= m_Dynamic.size()) {
+        m_DynamicTree.Rebuild();
+        m_DynamicChanges = 0;
     }
 }
 

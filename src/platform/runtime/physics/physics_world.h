@@ -22,6 +22,7 @@ class Collider;
 class Rigidbody;
 class Rigidbody2D;
 class SceneObject;
+class Transform;
 
 // The colliders of one World and the queries over them. Owned by the World; colliders enter it
 // when they are enabled and leave it when disabled or destroyed.
@@ -32,10 +33,14 @@ class SceneObject;
 // by instance id (the order the colliders were created in), so a full buffer holds the
 // earliest-created overlapping colliders, whatever the trees' shape or the history of moves.
 //
-// Before every query (and in every fixed step) the dynamic colliders are synced (see
-// Collider), and the static tree is rebuilt top-down once the static colliders added, removed
+// Before every query (and in every fixed step) the dynamic colliders whose transforms changed
+// since the last sync are synced (see Collider): a transform carrying dynamic colliders tells
+// its PhysicsWorld when it goes stale, so a query after N moves costs N re-reads, whatever the
+// number of colliders that did not move; and the static tree is rebuilt top-down once the static colliders added, removed
 // or changed since its last rebuild number at least 1/STATIC_REBUILD_DIVISOR of them: a loaded
-// level is rebuilt once, before its first query; a single change is only inserted.
+// level is rebuilt once, before its first query; a single change is only inserted. The dynamic
+// tree is rebuilt the same way once the dynamic colliders added or removed since its last
+// rebuild reach that share (moves alone never rebuild it).
 //
 // Queries reuse buffers kept here, so in steady state they allocate nothing; one query must
 // not run inside another.
@@ -117,6 +122,7 @@ public:
 private:
     friend class Collider;
     friend class CircleCollider2D;
+    friend class Transform;
     friend class Rigidbody;
     friend class Rigidbody2D;
     // A contact begun in this step, reported once every contact of the step is found: its two
@@ -161,7 +167,11 @@ private:
     // Reads the collider's pose now and updates its shape and its box in the tree.
     void Refresh(Collider& collider);
     void UpdatePose(Collider& collider, const glm::mat4& localToWorld);
-    // Rebuilds the shape of every dynamic collider whose object's world matrix changed.
+    // Lists a transform carrying dynamic colliders whose world values went stale.
+    void PoseChanged(Transform& transform);
+    void Unlist(Transform& transform);
+    // Rebuilds the shape of every dynamic collider on a listed transform whose world matrix
+    // changed, and empties the list.
     void SyncTransforms();
     // Syncs the dynamic colliders and rebuilds a worn static tree (see the class comment);
     // runs before every query and in every fixed step.
@@ -183,7 +193,9 @@ private:
     DynamicAabbTree m_DynamicTree;
     std::size_t m_StaticCount = 0;
     std::size_t m_StaticChanges = 0;  // since the static tree's last rebuild
+    std::size_t m_DynamicChanges = 0;  // adds and removals since the dynamic tree's rebuild
     std::vector<Collider*> m_Dynamic;
+    std::vector<Transform*> m_Moved;  // transforms listed by PoseChanged since the last sync
     std::vector<OverlapFound> m_OverlapFound;
     std::vector<RayFound> m_RayFound;
     bool m_QueriesHitTriggers = true;

@@ -21,12 +21,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Detach();
     m_Parent = parent;
     if (parent != nullptr) parent->m_Children.push_back(this);
+    MarkChanged();
     if (worldPositionStays) {
         SetPositionAndRotation(position, rotation);
         const glm::vec3 parentScale = parent != nullptr ? parent->LossyScale() : glm::vec3(1.0f);
-        m_LocalScale = glm::vec3(parentScale.x != 0.0f ? scale.x / parentScale.x : scale.x,
-                                 parentScale.y != 0.0f ? scale.y / parentScale.y : scale.y,
-                                 parentScale.z != 0.0f ? scale.z / parentScale.z : scale.z);
+        SetLocalScale(glm::vec3(parentScale.x != 0.0f ? scale.x / parentScale.x : scale.x,
+                                parentScale.y != 0.0f ? scale.y / parentScale.y : scale.y,
+                                parentScale.z != 0.0f ? scale.z / parentScale.z : scale.z));
     }
     m_Owner->GetWorld().RefreshActivation(*m_Owner);
 }
@@ -36,6 +37,29 @@ void Transform::Detach() {
     auto& siblings = m_Parent->m_Children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     m_Parent = nullptr;
+    MarkChanged();
+}
+
+void Transform::MarkChanged() {
+    if (!m_World.valid) return;
+    m_World.valid = false;
+    if (m_DynamicColliders > 0) m_Owner->GetWorld().GetPhysics().PoseChanged(*this);
+    for (Transform* child : m_Children)
+        child->MarkChanged();
+}
+
+void Transform::Recompute() const {
+    if (m_Parent == nullptr) {
+        m_World.matrix = LocalMatrix();
+        m_World.rotation = m_LocalRotation;
+        m_World.lossyScale = m_LocalScale;
+    } else {
+        const WorldValues& parent = m_Parent->World();
+        m_World.matrix = parent.matrix * LocalMatrix();
+        m_World.rotation = parent.rotation * m_LocalRotation;
+        m_World.lossyScale = parent.lossyScale * m_LocalScale;
+    }
+    m_World.valid = true;
 }
 
 std::size_t Transform::GetSiblingIndex() const {
@@ -87,22 +111,15 @@ glm::vec3 Transform::Position() const {
     return m_Parent == nullptr ? m_LocalPosition : m_Parent->TransformPoint(m_LocalPosition);
 }
 
-glm::quat Transform::Rotation() const {
-    return m_Parent == nullptr ? m_LocalRotation : m_Parent->Rotation() * m_LocalRotation;
-}
-
-glm::vec3 Transform::LossyScale() const {
-    return m_Parent == nullptr ? m_LocalScale : m_Parent->LossyScale() * m_LocalScale;
-}
-
 void Transform::SetPosition(const glm::vec3& position) {
-    m_LocalPosition = m_Parent == nullptr ? position : m_Parent->InverseTransformPoint(position);
+    SetLocalPosition(m_Parent == nullptr ? position : m_Parent->InverseTransformPoint(position));
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
     const glm::quat world = glm::normalize(rotation);
     m_LocalRotation =
         m_Parent == nullptr ? world : glm::normalize(glm::inverse(m_Parent->Rotation()) * world);
+    MarkChanged();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
@@ -116,12 +133,8 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(matrix, m_LocalScale);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    return m_Parent == nullptr ? LocalMatrix() : m_Parent->LocalToWorldMatrix() * LocalMatrix();
-}
-
 glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(point, 1.0f));
+    return glm::vec3(World().matrix * glm::vec4(point, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
@@ -129,7 +142,7 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
 }
 
 glm::vec3 Transform::TransformVector(const glm::vec3& vector) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(vector, 0.0f));
+    return glm::vec3(World().matrix * glm::vec4(vector, 0.0f));
 }
 
 glm::vec3 Transform::InverseTransformVector(const glm::vec3& vector) const {

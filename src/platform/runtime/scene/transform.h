@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,8 +13,11 @@ namespace riposte::runtime {
 class SceneObject;
 
 // Position, rotation and scale of one scene object relative to its parent, and its place in
-// the hierarchy (parent and ordered children). World values are computed from the chain of
-// parents on every query, so they are always current.
+// the hierarchy (parent and ordered children). World values (matrix, rotation, lossy scale) are
+// cached: a change of local values or of parent marks the transform and its whole subtree
+// stale, and the next read recomputes them from the parent's, exactly as reading the chain
+// would. The PhysicsWorld is told when a transform carrying dynamic colliders goes stale, so
+// it re-reads only the colliders that moved.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : m_Owner(&owner) {}
@@ -44,16 +48,25 @@ public:
     const glm::vec3& LocalPosition() const { return m_LocalPosition; }
     const glm::quat& LocalRotation() const { return m_LocalRotation; }
     const glm::vec3& LocalScale() const { return m_LocalScale; }
-    void SetLocalPosition(const glm::vec3& position) { m_LocalPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        m_LocalPosition = position;
+        MarkChanged();
+    }
     // The rotation is stored normalized.
-    void SetLocalRotation(const glm::quat& rotation) { m_LocalRotation = glm::normalize(rotation); }
-    void SetLocalScale(const glm::vec3& scale) { m_LocalScale = scale; }
+    void SetLocalRotation(const glm::quat& rotation) {
+        m_LocalRotation = glm::normalize(rotation);
+        MarkChanged();
+    }
+    void SetLocalScale(const glm::vec3& scale) {
+        m_LocalScale = scale;
+        MarkChanged();
+    }
 
     // World values.
     glm::vec3 Position() const;
-    glm::quat Rotation() const;
+    glm::quat Rotation() const { return World().rotation; }
     // The product of the local scales up the chain; exact without rotated non-uniform parents.
-    glm::vec3 LossyScale() const;
+    glm::vec3 LossyScale() const { return World().lossyScale; }
     void SetPosition(const glm::vec3& position);
     void SetRotation(const glm::quat& rotation);
     void SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
@@ -63,7 +76,7 @@ public:
     glm::vec3 Up() const { return Rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
 
     glm::mat4 LocalMatrix() const;
-    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 LocalToWorldMatrix() const { return World().matrix; }
     glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
     // Local point to world point (position, rotation and scale).
@@ -82,7 +95,27 @@ public:
 
 private:
     friend class World;
+    friend class PhysicsWorld;
+
+    // The cached world values; valid only while `valid` (see the class comment).
+    struct WorldValues {
+        glm::mat4 matrix{1.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 lossyScale{1.0f};
+        bool valid = false;
+    };
+
     void Detach();
+    // The world values, recomputed first when stale.
+    const WorldValues& World() const {
+        if (!m_World.valid) Recompute();
+        return m_World;
+    }
+    void Recompute() const;
+    // Marks this transform and its subtree stale. A stale transform's subtree is already stale
+    // (a transform is recomputed from its parent's values, which makes the parent valid), so
+    // the walk stops there.
+    void MarkChanged();
 
     SceneObject* m_Owner;
     Transform* m_Parent = nullptr;
@@ -90,6 +123,11 @@ private:
     glm::vec3 m_LocalPosition{0.0f};
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};
+    mutable WorldValues m_World;
+    // Kept by the PhysicsWorld: how many of its dynamic colliders this object carries, and this
+    // transform's place in its list of moved transforms (-1 when not listed).
+    std::uint32_t m_DynamicColliders = 0;
+    std::int32_t m_MovedSlot = -1;
 };
 
 }  // namespace riposte::runtime

@@ -2,11 +2,30 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 #include <vector>
 
 namespace riposte::runtime {
 
 namespace {
+
+// The member names of the objects open at one point of a parse, innermost last: a name seen
+// twice in one object is refused, since a reader would keep only one of the two values and a
+// later write would drop the other for good.
+class OpenObjects {
+public:
+    void Open() { m_Names.emplace_back(); }
+    void Close() { m_Names.pop_back(); }
+    // False when the innermost object already has a member of this name.
+    bool Add(const std::string& name) { return m_Names.back().insert(name).second; }
+
+private:
+    std::vector<std::unordered_set<std::string>> m_Names;
+};
+
+std::string DuplicateProblem(std::string_view name) {
+    return "duplicate member \"" + std::string(name) + "\"";
+}
 
 // How far the parser has read into the text. The parser reports no positions to its event
 // handler, so the text is fed through a CountingIterator that keeps this up to date.
@@ -69,11 +88,25 @@ public:
     bool number_float(number_float_t, const string_t&) override { return Value(); }
     bool string(string_t&) override { return Value(); }
     bool binary(binary_t&) override { return Value(); }
-    bool start_object(std::size_t) override { return Value() && Enter(false); }
+    bool start_object(std::size_t) override {
+        if (!Value() || !Enter(false)) return false;
+        m_Objects.Open();
+        return true;
+    }
     bool start_array(std::size_t) override { return Value() && Enter(true); }
-    bool end_object() override { return Leave(); }
+    bool end_object() override {
+        m_Objects.Close();
+        return Leave();
+    }
     bool end_array() override { return Leave(); }
     bool key(string_t& name) override {
+        if (!m_Objects.Add(name)) {
+            std::string path = FormatJsonPath({m_Path.data(), m_Path.size() - 1});
+            if (!path.empty()) path += ": ";
+            m_Problem = path + DuplicateProblem(name) + " (line " +
+                        std::to_string(m_Position.tokenLine) + ")";
+            return false;
+        }
         m_Path.back().key = name;
         NoteIfTarget();
         return true;
@@ -152,6 +185,7 @@ private:
     const std::span<const JsonPathStep>* m_Target;
     std::vector<Container> m_Containers;
     std::vector<JsonPathStep> m_Path;
+    OpenObjects m_Objects;
     std::size_t m_FoundDepth = 0;
     std::size_t m_FoundLine = 0;
     std::string m_Problem;
@@ -178,15 +212,23 @@ std::string TooDeepProblem() {
 }
 
 ParsedJson ParseJson(std::string_view text, std::string_view fileName) {
-    bool tooDeep = false;
-    auto limitDepth = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-        bool opens =
-            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && static_cast<std::size_t>(depth) >= MAX_DEPTH) tooDeep = true;
-        return !tooDeep;
+    bool refused = false;  // nesting too deep or a duplicate member
+    OpenObjects objects;
+    auto check = [&refused, &objects](int depth, Json::parse_event_t event, Json& parsed) {
+        using Event = Json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) &&
+            static_cast<std::size_t>(depth) >= MAX_DEPTH) {
+            refused = true;
+        }
+        if (event == Event::object_start) objects.Open();
+        if (event == Event::object_end) objects.Close();
+        if (event == Event::key && !objects.Add(parsed.get_ref<const std::string&>())) {
+            refused = true;
+        }
+        return !refused;
     };
-    ParsedJson parsed{Json::parse(text, limitDepth, false), {}};
-    if (!tooDeep && !parsed.value.is_discarded()) return parsed;
+    ParsedJson parsed{Json::parse(text, check, false), {}};
+    if (!refused && !parsed.value.is_discarded()) return parsed;
 
     // Parse again, counting lines, to tell where the text goes wrong.
     TextPosition position;

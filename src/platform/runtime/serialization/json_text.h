@@ -37,13 +37,14 @@ struct [[nodiscard]] ParsedJson {
 
 // Parses a whole JSON text. A malformed text yields
 // `<file>: malformed JSON: <parser's reason> (line L, column C)`; nesting deeper than MAX_DEPTH
-// yields `<file>: nesting deeper than 64 levels (line L)`.
+// yields `<file>: nesting deeper than 64 levels (line L)`; a member name that occurs twice in
+// one object yields `<file>: <path of the object>: duplicate member "<name>" (line L)`, so that
+// no reader silently keeps one of two values (and a later write drops the other).
 ParsedJson ParseJson(std::string_view text, std::string_view fileName);
 
 // The line (from 1) of the member or list element at `path` in a well-formed text: for a member
 // the line of its name, for an element the line where it starts. When the path is not all there
-// (a missing member), the line of its deepest part that is. When a name occurs twice in one
-// object, the last occurrence counts, as it does for the parser.
+// (a missing member), the line of its deepest part that is.
 std::size_t FindJsonLine(std::string_view text, std::span<const JsonPathStep> path);
 
 // A path as messages show it: `m_Strike.m_Predictions`, `m_Items[2].m_Value`.

@@ -41,4 +41,11 @@ std::vector<std::string_view> TypeRegistry::FindNames(std::type_index base) cons
     return names;
 }
 
+std::size_t TypeRegistry::Size() const {
+    std::size_t size = 0;
+    for (const auto& [base, family] : m_Families)
+        size += family.factories.size();
+    return size;
+}
+
 }  // namespace riposte::runtime

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,7 +38,7 @@ public:
         return factory == nullptr ? nullptr : (*std::any_cast<Factory<Base>>(factory))();
     }
 
-    // The names registered for `Base`, in name order.
+    // The names registered for `Base`, in name order; empty when none is.
     template <class Base>
     std::vector<std::string_view> Names() const {
         return FindNames(typeid(Base));
@@ -48,6 +49,9 @@ public:
     std::string_view NameOf(const Base& instance) const {
         return FindName(typeid(Base), typeid(instance));
     }
+
+    // The number of classes registered, over every base.
+    std::size_t Size() const;
 
 private:
     template <class Base>

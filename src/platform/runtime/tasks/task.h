@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/runtime/core/errors.h"
+#include "platform/runtime/memory/block_pool.h"
 #include "platform/runtime/tasks/task_cancelled_error.h"
 #include "platform/runtime/tasks/task_core.h"
 #include "platform/runtime/tasks/task_promise.h"
@@ -78,7 +79,7 @@ public:
     template <typename U>
     requires std::constructible_from<T, U&&>
     static Task FromResult(U&& value) {
-        auto state = std::make_shared<detail::TaskState<T>>();
+        auto state = MakePooledShared<detail::TaskState<T>>();
         state->SetResult(std::forward<U>(value));
         state->Finish();
         return Task(std::move(state));
@@ -111,7 +112,7 @@ public:
 
     // A task that has already completed, for operations that finish at once.
     static Task Completed() {
-        auto state = std::make_shared<detail::TaskState<void>>();
+        auto state = MakePooledShared<detail::TaskState<void>>();
         state->Finish();
         return Task(std::move(state));
     }

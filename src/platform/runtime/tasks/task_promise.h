@@ -2,11 +2,13 @@
 
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <type_traits>
 #include <utility>
 
+#include "platform/runtime/memory/block_pool.h"
 #include "platform/runtime/tasks/task_cancelled_error.h"
 #include "platform/runtime/tasks/task_core.h"
 
@@ -74,11 +76,17 @@ struct FinalAwaiter {
 };
 
 // What every task's promise shares: eager start, the shared state, error capture and the
-// co_await wrapping. The frame owns one share of the state for as long as it exists.
+// co_await wrapping. The frame owns one share of the state for as long as it exists. Frames
+// (and states) come from the BlockPool's free lists.
 class TaskPromiseBase {
 public:
     TaskPromiseBase(const TaskPromiseBase&) = delete;
     TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
+
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+        BlockPool::Release(frame, size);
+    }
 
     std::suspend_never initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept {
@@ -121,7 +129,7 @@ protected:
 template <typename T>
 class TaskPromise : public TaskPromiseBase {
 public:
-    TaskPromise() : TaskPromiseBase(std::make_shared<TaskState<T>>()) {}
+    TaskPromise() : TaskPromiseBase(MakePooledShared<TaskState<T>>()) {}
 
     Task<T> get_return_object() {
         m_Core->BindFrame(std::coroutine_handle<TaskPromise>::from_promise(*this));
@@ -138,7 +146,7 @@ public:
 template <>
 class TaskPromise<void> : public TaskPromiseBase {
 public:
-    TaskPromise() : TaskPromiseBase(std::make_shared<TaskState<void>>()) {}
+    TaskPromise() : TaskPromiseBase(MakePooledShared<TaskState<void>>()) {}
 
     Task<void> get_return_object();
     void return_void() const noexcept {}

@@ -151,7 +151,7 @@ void World::Step(float seconds) {
     m_EventSystem.Process();
     StartPending();
 
-    m_FixedAccumulator += m_Time.DeltaTime();
+    m_FixedAccumulator += m_Time.FixedCatchUp();
     const double fixedStep = m_Time.FixedDeltaTime();
     if (m_FixedAccumulator >= fixedStep) {
         m_Time.EnterFixedStep();

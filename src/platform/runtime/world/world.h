@@ -32,7 +32,8 @@ namespace riposte::runtime {
 // shared between Worlds. Step(seconds) runs one frame in this order:
 //   1. clocks advance, input devices update, and the EventSystem sends the frame's pointer
 //   events to the user interface; 2. Start of components that have not started; 3. fixed steps
-//   for the accumulated game time (FixedUpdate, then physics); 4. Update; 5. tasks waiting for
+//   for the accumulated game time (FixedUpdate, then physics), catching up on at most
+//   Time::MAXIMUM_DELTA_TIME of it per frame; 4. Update; 5. tasks waiting for
 //   this frame resume; 6. LateUpdate; 7. end of frame: renderers record their draws into the
 //   DrawList (emptied as the frame began), then objects destroyed during the frame are freed.
 class World {
@@ -53,7 +54,8 @@ public:
     void Destroy(SceneObject& object);
     void Destroy(Component& component);
 
-    // Runs one frame of `seconds` unscaled time (see the class comment for the order).
+    // Runs one frame of `seconds` unscaled time (see the class comment for the order). A NaN or
+    // infinite length is an ArgumentOutOfRangeError and runs nothing.
     void Step(float seconds);
 
     // The first live root object with this name, or nullptr.

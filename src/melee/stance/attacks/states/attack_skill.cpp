@@ -9,6 +9,7 @@
 #include "melee/weapon/melee_weapon.h"
 #include "platform/framework/characters/character_host.h"
 #include "platform/runtime/core/errors.h"
+#include "platform/runtime/memory/block_pool.h"
 #include "platform/runtime/math/interpolation.h"
 #include "platform/runtime/physics/collider.h"
 #include "platform/runtime/scene/transform.h"
@@ -56,7 +57,7 @@ void AttackSkill::IgnoreTargetCollision(bool ignore) const {
 void AttackSkill::WhenEnter(framework::StateMachine& machine) {
     TAttackState::WhenEnter(machine);
     m_StartTime = CurrentTime();
-    m_Cancel = std::make_shared<CancelMeleeSequence>();
+    m_Cancel = runtime::MakePooledShared<CancelMeleeSequence>();
     m_PreviousPhase = static_cast<MeleePhase>(0);
     m_HitsBuffer.clear();
     m_Strikers.clear();
