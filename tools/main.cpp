@@ -2,6 +2,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include "riposte/command.h"
 
 namespace {
@@ -14,6 +16,8 @@ commands:
   customize            randomize, save and load customized characters
   schema [TYPE]        print the JSON Schema of an asset type or the scenario file
   authoring ASSETS     print the authoring guide (docs/authoring.md)
+  simulate SCENARIO.json --matches N
+                       play seeded variations of a scenario on threads, one JSON line each
 
 Run `riposte <command> --help` for the options of each.
 )";
@@ -38,6 +42,7 @@ int main(int argc, char** argv) {
     if (name == "customize") return RunCustomize(rest, std::cout, std::cerr);
     if (name == "schema") return RunSchema(rest, std::cout, std::cerr);
     if (name == "authoring") return RunAuthoring(rest, std::cout, std::cerr);
+    if (name == "simulate") return RunSimulate(rest, std::cout, std::cerr, isatty(STDERR_FILENO));
     std::cerr << "riposte: unknown command '" << name << "' (try riposte --help)\n";
     return EXIT_USAGE;
 }

@@ -32,7 +32,7 @@ struct Duel::Fighter {
     std::vector<melee::Striker*> strikers;
 };
 
-Duel::Duel() = default;
+Duel::Duel(std::uint64_t seed) : m_World(seed) {}
 Duel::~Duel() = default;
 
 runtime::ReadResult Duel::Build(const Scenario& scenario, const std::filesystem::path& scenarioFile,
@@ -249,20 +249,22 @@ std::uint64_t Duel::StateHash() const {
     return fnv.Value();
 }
 
-std::unique_ptr<Duel> LoadDuel(const std::filesystem::path& path, runtime::ReadResult& result) {
+runtime::ReadResult ReadScenarioFile(const std::filesystem::path& path, ScenarioFile& file) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        result = {false, path.string() + ": cannot read the scenario"};
-        return nullptr;
-    }
+    if (!in) return {false, path.string() + ": cannot read the scenario"};
     std::ostringstream text;
     text << in.rdbuf();
-    const std::string content = text.str();
-    Scenario scenario;
-    result = ReadScenario(content, path.string(), scenario);
+    file.path = path;
+    file.text = text.str();
+    return ReadScenario(file.text, path.string(), file.scenario);
+}
+
+std::unique_ptr<Duel> LoadDuel(const std::filesystem::path& path, runtime::ReadResult& result) {
+    ScenarioFile file;
+    result = ReadScenarioFile(path, file);
     if (!result) return nullptr;
     auto duel = std::make_unique<Duel>();
-    result = duel->Build(scenario, path, content);
+    result = duel->Build(file.scenario, file.path, file.text);
     if (!result) return nullptr;
     return duel;
 }

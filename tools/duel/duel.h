@@ -79,7 +79,8 @@ struct AppliedStep {
 // attached from the first frame and a sample recorded at the end of every frame. Pinned.
 class Duel {
 public:
-    Duel();
+    // `seed` seeds the World's random source.
+    explicit Duel(std::uint64_t seed = runtime::World::DEFAULT_SEED);
     Duel(const Duel&) = delete;
     Duel& operator=(const Duel&) = delete;
     ~Duel();
@@ -133,6 +134,17 @@ private:
     std::vector<FrameSample> m_Samples;
     std::vector<AppliedStep> m_Applied;
 };
+
+// A scenario file as read: its path, its text (for the lines of messages) and the scenario.
+struct ScenarioFile {
+    std::filesystem::path path;
+    std::string text;
+    Scenario scenario;
+};
+
+// Reads and checks the scenario at `path` into `file`; the message names the file when it
+// cannot be read or is wrong.
+runtime::ReadResult ReadScenarioFile(const std::filesystem::path& path, ScenarioFile& file);
 
 // Reads the scenario at `path` and builds its duel; null with the message in `result` when
 // the file cannot be read or is wrong.

@@ -20,6 +20,9 @@ int RunValidate(std::span<const std::string_view> args, std::ostream& out, std::
 int RunCustomize(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunSchema(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunAuthoring(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+// `progress` draws a progress bar on `err` (when it is a terminal).
+int RunSimulate(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                bool progress);
 
 // A subcommand whose one argument is a folder: its name, its help text and the folder's name
 // in the usage ("DIR").

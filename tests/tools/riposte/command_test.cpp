@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -342,6 +344,105 @@ TEST(AuthoringCommand, PrintsTheGuideOfAnAssetsFolder) {
     EXPECT_EQ(run.OutLine(), "# Authoring content");
     EXPECT_NE(run.out.find("(`assets/content/skills/finisher.json`"), std::string::npos);
     EXPECT_EQ(Invoke(RunAuthoring, {}).ErrLine(), "riposte authoring: expected ASSETS");
+}
+
+// The simulate command without a progress bar.
+int RunSimulateQuietly(std::span<const std::string_view> args, std::ostream& out,
+                       std::ostream& err) {
+    return RunSimulate(args, out, err, false);
+}
+
+// The simulate command in process on the idle combo.
+Outcome Simulate(std::vector<std::string> args) {
+    args.insert(args.begin(), ScenarioPath("combo_idle.json").string());
+    return Invoke(RunSimulateQuietly, std::move(args));
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(SimulateCommand, EachMatchIsALineOfItsSeedAndSeedsDiffer) {
+    const Outcome run = Simulate({"--matches", "3", "--seed", "40", "--threads", "1"});
+    ASSERT_EQ(run.status, EXIT_OK) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    std::set<std::string> hashes;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const nlohmann::json record = nlohmann::json::parse(lines[i]);
+        EXPECT_EQ(record["match"], i);
+        EXPECT_EQ(record["seed"], 40 + i);
+        EXPECT_EQ(record["winner"], "Attacker");
+        EXPECT_EQ(record["hits"]["Defender"], 0);
+        EXPECT_GT(record["hits"]["Attacker"], 0);
+        hashes.insert(record["hash"]);
+    }
+    EXPECT_EQ(hashes.size(), 3u);  // the variations differ
+    // Match 1 (seed 41) again, alone: the same line but for its index.
+    const Outcome again = Simulate({"--matches", "1", "--seed", "41"});
+    ASSERT_EQ(again.status, EXIT_OK) << again.err;
+    nlohmann::json alone = nlohmann::json::parse(again.OutLine());
+    alone["match"] = 1;
+    EXPECT_EQ(alone, nlohmann::json::parse(lines[1]));
+    EXPECT_NE(run.err.find("simulate: 3 of 3 matches"), std::string::npos) << run.err;
+}
+
+TEST(SimulateCommand, ThreadCountsAndShardsGiveTheSameLines) {
+    const Outcome one = Simulate({"--matches", "7", "--threads", "1"});
+    const Outcome four = Simulate({"--matches", "7", "--threads", "4"});
+    ASSERT_EQ(one.status, EXIT_OK) << one.err;
+    ASSERT_EQ(Lines(one.out).size(), 7u);
+    EXPECT_EQ(four.out, one.out);
+    std::string shards;
+    for (const char* shard : {"2/3", "0/3", "1/3"}) {
+        const Outcome part = Simulate({"--matches", "7", "--threads", "2", "--shard", shard});
+        ASSERT_EQ(part.status, EXIT_OK) << part.err;
+        shards += part.out;
+    }
+    std::vector<std::string> sorted = Lines(shards);
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<std::string> expected = Lines(one.out);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sorted, expected);
+}
+
+TEST(SimulateCommand, BadUsageIsOneLineAndStatusTwo) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--matches"}, "riposte simulate: --matches needs a value"},
+        {{"--matches", "0"},
+         "riposte simulate: --matches: expected a count from 1 to "
+         "1000000000000, got '0'"},
+        {{"--matches", "2", "--shard", "3/2"},
+         "riposte simulate: --shard: expected I/K with 0 <= I < K <= 1000000, got '3/2'"},
+        {{"--matches", "2", "--shard", "1"},
+         "riposte simulate: --shard: expected I/K with 0 <= I < K <= 1000000, got '1'"},
+        {{"--matches", "2", "--threads", "0"},
+         "riposte simulate: --threads: expected a count from 1 to 1024, got '0'"},
+        {{"--matches", "2", "--seed", "-1"},
+         "riposte simulate: --seed: expected a whole number, got '-1'"},
+        {{"--threads", "2"}, "riposte simulate: expected --matches N"},
+        {{"--matches", "2", "--fast"}, "riposte simulate: unknown option '--fast'"},
+        {{"--matches", "2", "other.json"}, "riposte simulate: one scenario only"},
+    };
+    for (const auto& test : cases) {
+        const Outcome run = Simulate(test.args);
+        EXPECT_EQ(run.status, EXIT_USAGE) << test.message;
+        EXPECT_EQ(run.err, std::string(test.message) + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+    const Outcome missing = Invoke(RunSimulateQuietly, {"no-such.json", "--matches", "1"});
+    EXPECT_EQ(missing.status, EXIT_USAGE);
+    EXPECT_EQ(missing.err, "no-such.json: cannot read the scenario\n");
+    const Outcome help = Simulate({"--help"});
+    EXPECT_EQ(help.status, EXIT_OK);
+    EXPECT_TRUE(help.OutLine().starts_with("usage: riposte simulate SCENARIO.json --matches N"));
 }
 
 }  // namespace
