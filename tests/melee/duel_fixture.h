@@ -122,12 +122,13 @@ inline void AddRecordingClip(Skill& skill, float time, const std::string& label)
 // target is the defender. The weapon's embedded combo tree holds a root tap item of key A
 // playing "Slash" with one tap child of key A playing "Slash 2"; both skills play one-second
 // clips with default marks. The attacker equips the weapon; the defender does not. Neither has
-// colliders or strikers until a test adds them. Frames are 1/64 s, exact in binary.
-class DuelFixture : public ::testing::Test {
+// colliders or strikers until a test adds them. Frames are 1/64 s, exact in binary. A plain class,
+// so a World of its own can be built on any thread; DuelFixture is its GoogleTest fixture.
+class DuelScene {
 protected:
     static constexpr float FRAME = 1.0f / 64.0f;
 
-    DuelFixture() {
+    DuelScene() {
         framework::RegisterFrameworkTypes(m_World.Types());
         RegisterMeleeTypes(m_World.Types());
         m_World.Types().Register<testing::RecordingInstruction, framework::ScriptInstruction>(
@@ -206,5 +207,8 @@ protected:
     int m_RootId = -1;
     int m_ChildId = -1;
 };
+
+// The scene as a GoogleTest fixture.
+class DuelFixture : public ::testing::Test, public DuelScene {};
 
 }  // namespace riposte::melee::test

@@ -15,10 +15,8 @@ namespace {
 // A fight in a World of its own: the attacker slashes three times with hit pauses on (the
 // World's time-scale layers) while its blade sweeps the defender's body (the strikers' hit
 // buffer). Its outcome is the text of every hit and the defender's state, frame by frame.
-class Fight final : public melee::test::DuelFixture {
+class Fight final : public melee::test::DuelScene {
 public:
-    void TestBody() override {}
-
     std::string Play() {
         AddStriker(m_AttackerObject, "blade", {0.0f, 0.0f, 1.25f});
         AddBody(m_DefenderObject);
