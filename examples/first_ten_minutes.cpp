@@ -2,7 +2,6 @@
 #include <iostream>
 
 #include "customizer/customizer_types.h"  // customization tables
-#include "duel/weapon_prop.h"             // the props of assets/content/props
 #include "melee/combat_log/combat_log.h"  // melee::CombatLog
 #include "melee/melee_types.h"            // skills, combos, weapons, shields
 #include "melee/stance/melee_stance.h"    // melee::MeleeStance
@@ -21,7 +20,6 @@ int main(int argc, char** argv) {
     framework::RegisterFrameworkTypes(world.Types());
     melee::RegisterMeleeTypes(world.Types());
     customizer::RegisterCustomizerTypes(world.Types());
-    duel::RegisterDuelTypes(world.Types());
     const auto report = runtime::LoadContentFolder(argc > 1 ? argv[1] : "assets/content",
                                                    world.Assets(), world.Types());
     for (const auto& problem : report.diagnostics)

@@ -27,6 +27,7 @@
 #include "melee/visual_scripting/events/event_types.h"
 #include "melee/visual_scripting/instructions/instruction_types.h"
 #include "melee/weapon/melee_weapon.h"
+#include "melee/weapon/weapon_prop.h"
 
 namespace riposte::melee {
 namespace {
@@ -85,6 +86,7 @@ void RegisterMeleeTypes(runtime::TypeRegistry& types) {
     types.Register<MeleeWeapon, runtime::Asset>("MeleeWeapon");
     types.Register<MeleeReaction, runtime::Asset>("MeleeReaction");
     types.Register<Shield, runtime::Asset>("Shield");
+    types.Register<WeaponProp, runtime::Asset>("WeaponProp");
 
     types.Register<TrackMeleePhases, framework::TimelineTrack>("TrackMeleePhases");
     types.Register<TrackMeleeCancel, framework::TimelineTrack>("TrackMeleeCancel");

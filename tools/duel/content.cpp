@@ -1,7 +1,6 @@
 #include "duel/content.h"
 
 #include "customizer/customizer_types.h"
-#include "duel/weapon_prop.h"
 #include "melee/melee_types.h"
 #include "platform/framework/framework_types.h"
 #include "platform/runtime/assets/content_folder.h"
@@ -12,7 +11,6 @@ void RegisterContentTypes(runtime::TypeRegistry& types) {
     framework::RegisterFrameworkTypes(types);
     melee::RegisterMeleeTypes(types);
     customizer::RegisterCustomizerTypes(types);
-    RegisterDuelTypes(types);
 }
 
 runtime::ContentReport LoadContent(const std::filesystem::path& folder,

@@ -12,8 +12,7 @@ class TypeRegistry;
 namespace riposte::duel {
 
 // Registers every class authored content may name: the framework's (with the runtime's
-// assets), melee's, the customizer's and the duel runner's ("WeaponProp"). Call once per
-// registry.
+// assets), melee's and the customizer's. Call once per registry.
 void RegisterContentTypes(runtime::TypeRegistry& types);
 
 // Loads every `*.json` under `folder` into `assets`, in any file order; `strict` adds the

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "duel/content.h"
-#include "duel/weapon_prop.h"
 #include "melee/shield/shield.h"
 #include "melee/skill/skill.h"
 #include "melee/stance/attacks/attacks.h"
@@ -14,6 +13,7 @@
 #include "melee/striker/striker.h"
 #include "melee/striker/striker_shapes.h"
 #include "melee/weapon/melee_weapon.h"
+#include "melee/weapon/weapon_prop.h"
 #include "platform/framework/characters/character_host.h"
 #include "platform/runtime/assets/asset_database.h"
 #include "platform/runtime/math/rotation.h"
@@ -76,7 +76,7 @@ runtime::ReadResult Duel::Build(const Scenario& scenario, const std::filesystem:
             }
             runtime::SceneObject* model = nullptr;
             for (const std::shared_ptr<runtime::Asset>& asset : assets.Assets()) {
-                const auto prop = std::dynamic_pointer_cast<WeaponProp>(asset);
+                const auto prop = std::dynamic_pointer_cast<melee::WeaponProp>(asset);
                 if (prop != nullptr && prop->Weapon() == fighter->weapon) {
                     model = &prop->BuildProp(*fighter->object, m_World.Types());
                     break;

@@ -16,14 +16,14 @@ class SceneObject;
 class TypeRegistry;
 }  // namespace riposte::runtime
 
-namespace riposte::duel {
+namespace riposte::melee {
 
 // One striker of a prop: its identifier, where it sits on the prop, its detection shape and the
 // blade edge and look of its trail.
 struct StrikerSpec {
     std::string m_ID = "striker-id";
     glm::vec3 m_Position{0.0f};
-    std::unique_ptr<melee::TStrikerShape> m_Shape;
+    std::unique_ptr<TStrikerShape> m_Shape;
     glm::vec3 m_TrailPointA{0.25f, 0.0f, 0.0f};
     glm::vec3 m_TrailPointB{-0.25f, 0.0f, 0.0f};
     int m_TrailQuads = 32;
@@ -42,7 +42,7 @@ struct StrikerSpec {
 // strikers. A data asset, "WeaponProp".
 class WeaponProp final : public runtime::Asset {
 public:
-    const std::shared_ptr<melee::MeleeWeapon>& Weapon() const { return m_Weapon; }
+    const std::shared_ptr<MeleeWeapon>& Weapon() const { return m_Weapon; }
     const glm::vec3& Position() const { return m_Position; }
     const std::vector<StrikerSpec>& Strikers() const { return m_Strikers; }
 
@@ -56,12 +56,9 @@ public:
                                     const runtime::TypeRegistry& types) const;
 
 private:
-    std::shared_ptr<melee::MeleeWeapon> m_Weapon;
+    std::shared_ptr<MeleeWeapon> m_Weapon;
     glm::vec3 m_Position{0.0f};
     std::vector<StrikerSpec> m_Strikers;
 };
 
-// Registers the duel runner's asset types ("WeaponProp") beside the framework's and melee's.
-void RegisterDuelTypes(runtime::TypeRegistry& types);
-
-}  // namespace riposte::duel
+}  // namespace riposte::melee

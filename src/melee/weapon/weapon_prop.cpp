@@ -1,4 +1,4 @@
-#include "duel/weapon_prop.h"
+#include "melee/weapon/weapon_prop.h"
 
 #include <utility>
 
@@ -6,10 +6,9 @@
 #include "platform/runtime/scene/scene_object.h"
 #include "platform/runtime/serialization/deep_copy.h"
 #include "platform/runtime/serialization/field_visitor.h"
-#include "platform/runtime/serialization/type_registry.h"
 #include "platform/runtime/world/world.h"
 
-namespace riposte::duel {
+namespace riposte::melee {
 
 void StrikerSpec::Fields(runtime::FieldVisitor& visitor) {
     visitor.Visit("m_ID", m_ID);
@@ -37,7 +36,7 @@ runtime::SceneObject& WeaponProp::BuildProp(runtime::SceneObject& wielder,
     for (const StrikerSpec& settings : m_Strikers) {
         runtime::SceneObject& holder = world.CreateObject(settings.m_ID, &prop.GetTransform());
         holder.GetTransform().SetLocalPosition(settings.m_Position);
-        auto& striker = holder.AddComponent<melee::Striker>();
+        auto& striker = holder.AddComponent<Striker>();
         striker.SetID(settings.m_ID);
         StrikerSpec copy;
         // A shape is owned by one striker; every build gets its own copy. Settings that were read
@@ -46,7 +45,7 @@ runtime::SceneObject& WeaponProp::BuildProp(runtime::SceneObject& wielder,
             copy.m_Shape != nullptr) {
             striker.SetShape(std::move(copy.m_Shape));
         }
-        melee::Trail& trail = striker.GetTrail();
+        Trail& trail = striker.GetTrail();
         trail.SetPoints(settings.m_TrailPointA, settings.m_TrailPointB);
         trail.SetQuads(settings.m_TrailQuads);
         trail.SetLength(settings.m_TrailLength);
@@ -55,8 +54,4 @@ runtime::SceneObject& WeaponProp::BuildProp(runtime::SceneObject& wielder,
     return prop;
 }
 
-void RegisterDuelTypes(runtime::TypeRegistry& types) {
-    types.Register<WeaponProp, runtime::Asset>("WeaponProp");
-}
-
-}  // namespace riposte::duel
+}  // namespace riposte::melee
