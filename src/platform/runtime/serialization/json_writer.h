@@ -20,7 +20,7 @@ using WriteResult = Result<Json>;
 
 // Writes an object's fields, in field order, as a JSON document: every member always (an empty
 // list as [], an empty owned value or reference as null), enumerations as their integer value,
-// polymorphic values as {"type": <registered name>, ...fields}, asset references by asset name,
+// polymorphic values as `{"type": <registered name>, ...fields}`, asset references by asset name,
 // named resources (textures, sprites, object templates) by resource name or null.
 // Refuses what could not be read back: non-finite numbers, unregistered classes, unnamed assets,
 // nesting deeper than MAX_DEPTH. Writing stops at the first error. Use WriteJson.
