@@ -13,6 +13,7 @@
 
 #include "customizer/body/i_body_customization.h"
 #include "customizer/core/character_customization.h"
+#include "customizer/core/character_shader.h"
 #include "customizer/core/save_file.h"
 #include "platform/runtime/animation/skinned_mesh_renderer.h"
 #include "platform/runtime/rendering/material.h"
@@ -34,24 +35,6 @@ public:
     std::vector<std::pair<std::string, float>> calls;
     std::function<void()> onCall;
 };
-
-// The character shader: the properties the customizer and the randomizer write on the skin, and
-// the customization keyword.
-inline std::shared_ptr<const runtime::Shader> MakeCharacterShader() {
-    auto shader = std::make_shared<runtime::Shader>("Character");
-    shader->AddTexture("_Color_Map")
-        .AddTexture("_Hair_Shadow")
-        .AddTexture("_Skin_Mask")
-        .AddColor("_Skin_Tint", runtime::Color::WHITE)
-        .AddColor("_Hair_Tint", runtime::Color::BLACK)
-        .AddColor("_Eye_Color", runtime::Color::BLACK)
-        .AddColor("_Lips_Color", runtime::Color::BLACK)
-        .AddFloat("_Freckles_Strength", 0.0f)
-        .AddFloat("_Neck_Shrink", 0.0f)
-        .AddFloat("_HoverSamplePoint", 0.0f)
-        .AddLocalKeyword("_CUSTOMIZATION");
-    return shader;
-}
 
 // An eye shader: none of the character properties, no customization keyword.
 inline std::shared_ptr<const runtime::Shader> MakeEyeShader() {

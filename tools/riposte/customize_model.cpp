@@ -4,6 +4,7 @@
 #include <string>
 
 #include "customizer/core/character_customization.h"
+#include "customizer/core/character_shader.h"
 #include "customizer/randomizer/scr_obj_outfits.h"
 #include "customizer/randomizer/scr_obj_randomizer.h"
 #include "customizer/records/scr_obj_apparel.h"
@@ -19,20 +20,6 @@
 
 namespace riposte::command {
 namespace {
-
-std::shared_ptr<const runtime::Shader> CharacterShader() {
-    auto shader = std::make_shared<runtime::Shader>("Character");
-    shader->AddTexture("_Color_Map")
-        .AddTexture("_Hair_Shadow")
-        .AddTexture("_Skin_Mask")
-        .AddColor("_Skin_Tint", runtime::Color::WHITE)
-        .AddColor("_Hair_Tint", runtime::Color::BLACK)
-        .AddColor("_Eye_Color", runtime::Color::BLACK)
-        .AddColor("_Lips_Color", runtime::Color::BLACK)
-        .AddFloat("_Freckles_Strength", 0.0f)
-        .AddFloat("_Neck_Shrink", 0.0f);
-    return shader;
-}
 
 void AddPart(runtime::SceneObject& character, const std::string& name,
              const std::shared_ptr<const runtime::Shader>& shader) {
@@ -55,7 +42,7 @@ std::shared_ptr<T> First(const runtime::AssetDatabase& assets) {
 
 customizer::CharacterCustomization& BuildCustomizableCharacter(
     runtime::World& world, const runtime::AssetDatabase& assets) {
-    const std::shared_ptr<const runtime::Shader> shader = CharacterShader();
+    const std::shared_ptr<const runtime::Shader> shader = customizer::MakeCharacterShader();
     runtime::SceneObject& character = world.CreateObject("Character");
     auto& customizer = character.AddComponent<customizer::CharacterCustomization>();
     AddPart(character, "Body", shader);
