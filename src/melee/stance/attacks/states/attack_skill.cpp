@@ -5,12 +5,13 @@
 #include "melee/combat_log/combat_hub.h"
 #include "melee/stance/attacks/attacks.h"
 #include "melee/stance/melee_stance.h"
+#include "melee/trails/trail_overrides.h"
 #include "melee/utilities/phase_marks.h"
 #include "melee/weapon/melee_weapon.h"
 #include "platform/framework/characters/character_host.h"
 #include "platform/runtime/core/errors.h"
-#include "platform/runtime/memory/block_pool.h"
 #include "platform/runtime/math/interpolation.h"
+#include "platform/runtime/memory/block_pool.h"
 #include "platform/runtime/physics/collider.h"
 #include "platform/runtime/scene/transform.h"
 #include "platform/runtime/world/world.h"
@@ -59,7 +60,7 @@ void AttackSkill::WhenEnter(framework::StateMachine& machine) {
     m_StartTime = CurrentTime();
     m_Cancel = runtime::MakePooledShared<CancelMeleeSequence>();
     m_PreviousPhase = static_cast<MeleePhase>(0);
-    m_HitsBuffer.clear();
+    m_Strike.ClearHits();
     m_Strikers.clear();
     m_Args = GetAttacks().GetMeleeStance().Args();
     m_Duration = AttackDuration(0.0f, 0.0f, 0.0f);
@@ -180,6 +181,43 @@ void AttackSkill::OnEnterPhaseRecovery() {
     }
     StopStrikers();
     m_EventRecovery.Invoke();
+}
+
+void AttackSkill::BeginStrikers(framework::CharacterHost& character, const Skill& skill) {
+    m_Strikers.clear();
+    const std::shared_ptr<MeleeWeapon>& weapon = GetAttacks().Weapon();
+    // A scripted skill played without a weapon hits nothing.
+    if (weapon == nullptr) return;
+
+    // The strikers live on the prop that shows the weapon, or on the attacker without one.
+    runtime::SceneObject* holder = character.GetCombat().GetProp(*weapon);
+    if (holder == nullptr) holder = &character.GetSceneObject();
+
+    m_FoundStrikers.clear();
+    holder->GetComponentsInChildren(m_FoundStrikers);
+    for (Striker* striker : m_FoundStrikers) {
+        if (skill.Strike().UseStriker(striker->Id())) m_Strikers.emplace_back(striker);
+    }
+    const TrailOverrides overrides = TrailOverrides::Of(skill.Trail());
+    for (const runtime::Ref<Striker>& striker : m_Strikers) {
+        // A striker's begin may run designer code that destroys another one.
+        if (striker) striker->OnBegin(character, &overrides);
+    }
+}
+
+void AttackSkill::StopStrikers() {
+    for (const runtime::Ref<Striker>& striker : m_Strikers) {
+        if (striker) striker->OnStop();
+    }
+}
+
+void AttackSkill::OnUpdatePhaseStrike() {
+    framework::CharacterHost* character = Character();
+    // Held for the whole update: a resolution may end this run and start another skill.
+    const std::shared_ptr<Skill> skill = ComboSkill();
+    const std::shared_ptr<CancelMeleeSequence> run = m_Cancel;
+    if (character == nullptr || skill == nullptr) return;
+    m_Strike.Update(*character, *skill, m_Strikers, *run, Recording());
 }
 
 void AttackSkill::UpdateRootMotion(float x) {

@@ -4,17 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include <glm/vec3.hpp>
-
 #include "melee/sequence/cancel_melee_sequence.h"
 #include "melee/stance/attacks/states/t_attack_state.h"
-#include "melee/striker/io/strike_output.h"
+#include "melee/stance/attacks/strike_resolution.h"
 #include "melee/striker/striker.h"
 #include "melee/utilities/attack_records.h"
 #include "platform/framework/easing/easing.h"
 #include "platform/framework/locations/location_ref.h"
 #include "platform/framework/scripting/script_args.h"
-#include "platform/framework/triggers/trigger_command.h"
 #include "platform/runtime/events/event.h"
 #include "platform/runtime/scene/ref.h"
 
@@ -28,15 +25,13 @@ namespace riposte::melee {
 // combo item. Any exit stops the skill: finish instructions, animation blended out, sequence
 // cancelled. The strike phase begins the run's strikers (those of the weapon's prop, or of the
 // attacker without one, that the skill's strike settings use); recovery and exit stop them.
-// Every strike update, the one that enters the strike included, resolves each object the
-// strikers newly touched exactly once per run: ignored (the skill cannot hit it, a dodge,
-// invincibility), a hit on a prop or dead body that accepts hits, or a strike on a character
-// that its guard turns into a hit, block, parry or break.
+// Every strike update, the one that enters the strike included, hands the strikers to the run's
+// StrikeResolution, which resolves each object they newly touched exactly once per run.
 class AttackSkill final : public TAttackState {
 public:
     // The trigger command every struck object's triggers receive, before its outcome is
     // decided, with the attacker's object as the command's target.
-    static constexpr int COMMAND_HIT = framework::TriggerCommand::IdOf("on-melee-hit");
+    static constexpr int COMMAND_HIT = StrikeResolution::COMMAND_HIT;
 
     explicit AttackSkill(Attacks& attacks) : TAttackState(attacks) {}
 
@@ -49,12 +44,12 @@ public:
     // Idle.
     void ForceCancel() override;
     // Forgets the objects this run already struck, so they can be struck again.
-    void ClearHits() { m_HitsBuffer.clear(); }
+    void ClearHits() { m_Strike.ClearHits(); }
 
     // This run's cancel token (none before the first entry), and the instance ids of the
     // objects it resolved, in the order resolved.
     const std::shared_ptr<CancelMeleeSequence>& Cancel() const { return m_Cancel; }
-    const std::vector<std::int64_t>& HitsBuffer() const { return m_HitsBuffer; }
+    const std::vector<std::int64_t>& HitsBuffer() const { return m_Strike.HitsBuffer(); }
     // The strikers taking part in this run's strike, chosen when the strike phase begins.
     const std::vector<runtime::Ref<Striker>>& Strikers() const { return m_Strikers; }
 
@@ -84,17 +79,8 @@ private:
     void BeginStrikers(framework::CharacterHost& character, const Skill& skill);
     // Stops every striker of the run that still exists.
     void StopStrikers();
-    // One strike update: gathers what the strikers newly touched, then resolves each of them.
+    // One strike update: the run's strike resolution resolves what the strikers newly touched.
     void OnUpdatePhaseStrike();
-    // Fills m_Candidates with the first contact of each object the strikers touched in this
-    // update, leaving out the attacker's own objects and those already resolved in this run.
-    void GatherCandidates(const runtime::Transform& attacker, int predictions);
-    bool WasResolved(std::int64_t instanceId) const;
-    // Resolves one struck object at `point`: its triggers hear the command, then the outcome
-    // is decided and played on both sides.
-    // While a combat log records (`hub`), a strike on a character is reported.
-    static void Resolve(framework::CharacterHost& attacker, const Skill& skill,
-                        runtime::SceneObject& object, const glm::vec3& point, CombatHub* hub);
     void UpdateRootMotion(float x);
     void UpdateMotionWarp(float x);
     // Moves `character` from `start` towards `location` by `t`; nothing for none.
@@ -115,11 +101,8 @@ private:
     framework::LocationRef m_WarpLocationSelf;
     framework::LocationRef m_WarpLocationTarget;
     framework::ScriptArgs m_Args;
-    std::vector<std::int64_t> m_HitsBuffer;
     std::vector<runtime::Ref<Striker>> m_Strikers;
-    // The objects of the current strike update, reused so that updates allocate nothing once
-    // the list has reached its peak size.
-    std::vector<StrikeOutput> m_Candidates;
+    StrikeResolution m_Strike;
     // Reused by BeginStrikers so that a strike's start allocates nothing in steady state.
     std::vector<Striker*> m_FoundStrikers;
     runtime::Event<> m_EventAnticipation;
