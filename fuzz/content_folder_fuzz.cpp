@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -36,10 +37,12 @@ const fs::path& Folder() {
     return folder;
 }
 
-// Writes the documents of `input` into the emptied folder; returns how many.
+// Writes the documents of `input` into the emptied folder; returns how many files they make (a
+// name written twice is one file, holding the later text).
 std::size_t WriteDocuments(std::string_view input) {
     fs::remove_all(Folder());
     fs::create_directories(Folder());
+    std::set<fs::path> documents;
     std::size_t count = 0;
     std::string name = "0.json";
     while (true) {
@@ -51,14 +54,16 @@ std::size_t WriteDocuments(std::string_view input) {
         std::error_code error;
         fs::create_directories(target.parent_path(), error);
         std::ofstream(target, std::ios::binary) << input.substr(0, end);
-        if (target.extension() == ".json" && fs::is_regular_file(target, error)) ++count;
+        if (target.extension() == ".json" && fs::is_regular_file(target, error))
+            documents.insert(target);
+        ++count;
         if (end == std::string_view::npos) break;
         input.remove_prefix(end + SEPARATOR.size());
         const std::size_t lineEnd = input.find('\n');
         name = std::string(input.substr(0, lineEnd));
         input.remove_prefix(lineEnd == std::string_view::npos ? input.size() : lineEnd + 1);
     }
-    return count;
+    return documents.size();
 }
 
 }  // namespace
