@@ -4,6 +4,7 @@
 #include <string>
 
 #include "duel/duel.h"
+#include "duel/markup_text.h"
 #include "duel/record_writer.h"
 #include "duel/replay_files.h"
 #include "platform/runtime/serialization/json_text.h"
@@ -16,30 +17,6 @@ std::string ScriptSafe(std::string text) {
     for (std::size_t at = text.find("</"); at != std::string::npos; at = text.find("</", at + 2))
         text.replace(at, 2, "<\\/");
     return text;
-}
-
-// HTML text: the characters markup gives meaning to are escaped.
-std::string HtmlText(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
 }
 
 runtime::Json Records(const Duel& duel, std::string_view title) {
@@ -57,7 +34,7 @@ runtime::Json Records(const Duel& duel, std::string_view title) {
 
 void WriteReplayPage(const Duel& duel, std::string_view title, std::ostream& out) {
     const std::pair<std::string_view, std::string> parts[] = {
-        {"@TITLE@", HtmlText(title)},
+        {"@TITLE@", MarkupText(title)},
         {"@STYLE@", std::string(REPLAY_CSS)},
         {"@SCRIPT@", std::string(REPLAY_JS)},
         {"@DATA@", ScriptSafe(Records(duel, title).dump())},

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "duel/duel.h"
+#include "duel/markup_text.h"
 #include "melee/combat_log/combat_event_names.h"
 #include "melee/combat_log/combat_log.h"
 
@@ -18,32 +19,6 @@ constexpr double MARGIN = 40.0;
 constexpr double ARENA_HEIGHT = 420.0;
 constexpr double ROW_HEIGHT = 56.0;
 constexpr double BAR_HEIGHT = 18.0;
-
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
 
 std::string Number(double value) {
     char text[32];
@@ -137,7 +112,9 @@ public:
     }
 
 private:
-    std::string Name(std::size_t fighter) const { return Escaped(m_Duel.FighterNames()[fighter]); }
+    std::string Name(std::size_t fighter) const {
+        return MarkupText(m_Duel.FighterNames()[fighter]);
+    }
     std::string Colour(std::size_t fighter) const {
         static constexpr std::string_view COLOURS[] = {"#c22", "#22c", "#2a2", "#a2a"};
         return std::string(COLOURS[fighter % 4]);
@@ -168,7 +145,7 @@ private:
         for (const FrameSample& sample : samples) {
             for (const StrikerSample& striker : sample.strikers) {
                 m_Out << "<circle class=\"sweep\" data-character=\"" << Name(striker.fighter)
-                      << "\" data-striker=\"" << Escaped(striker.id) << "\" data-frame=\""
+                      << "\" data-striker=\"" << MarkupText(striker.id) << "\" data-frame=\""
                       << sample.frame << "\" cx=\"" << Number(m_View.X(striker.position.x))
                       << "\" cy=\"" << Number(m_View.Y(striker.position.z)) << "\" r=\""
                       << Number(m_View.Length(striker.radius)) << "\"/>\n";
@@ -186,7 +163,7 @@ private:
                                 });
                 if (showsNext) continue;
                 m_Out << "<polygon class=\"trail\" data-character=\"" << Name(trail.fighter)
-                      << "\" data-striker=\"" << Escaped(trail.id) << "\" points=\"";
+                      << "\" data-striker=\"" << MarkupText(trail.id) << "\" points=\"";
                 for (const melee::EdgeSegment& segment : trail.segments)
                     m_Out << m_View.Point(segment.A) << ' ';
                 for (auto it = trail.segments.rbegin(); it != trail.segments.rend(); ++it) {
@@ -201,8 +178,8 @@ private:
             if (event.kind != melee::CombatEventKind::Strike) continue;
             const double x = m_View.X(event.point.x), y = m_View.Y(event.point.z);
             m_Out << "<g class=\"hit-marker " << melee::StrikeOutcomeName(event.strike)
-                  << "\" data-character=\"" << Escaped(log.Name(event.characterName))
-                  << "\" data-defender=\"" << Escaped(log.Name(event.otherName))
+                  << "\" data-character=\"" << MarkupText(log.Name(event.characterName))
+                  << "\" data-defender=\"" << MarkupText(log.Name(event.otherName))
                   << "\" data-frame=\"" << event.frame << "\">"
                   << "<line x1=\"" << Number(x - 7) << "\" y1=\"" << Number(y - 7) << "\" x2=\""
                   << Number(x + 7) << "\" y2=\"" << Number(y + 7) << "\"/>"
@@ -266,7 +243,7 @@ private:
         m_Out << "<rect class=\"" << cls << "\" data-character=\"" << Name(f) << "\" x=\""
               << Number(TimeX(from)) << "\" y=\"" << Number(y) << "\" width=\""
               << Number(std::max(1.0, TimeX(to) - TimeX(from))) << "\" height=\"" << Number(h)
-              << "\"><title>" << Escaped(title) << "</title></rect>\n";
+              << "\"><title>" << MarkupText(title) << "</title></rect>\n";
     }
 
     void Marks(std::size_t f, double y) {
