@@ -48,8 +48,10 @@ std::size_t WriteDocuments(std::string_view input) {
     while (true) {
         const std::size_t end = input.find(SEPARATOR);
         const fs::path path = (Folder() / name).lexically_normal();
-        // A name that leaves the folder, or names it, is kept inside under a plain name.
-        const bool inside = path.string().starts_with(Folder().string() + "/");
+        // A name that leaves the folder, names it, or holds a NUL (the file system would cut the
+        // name there) is kept inside under a plain name.
+        const bool inside = path.string().starts_with(Folder().string() + "/") &&
+                            name.find('\0') == std::string::npos;
         const fs::path target = inside ? path : Folder() / (std::to_string(count) + ".json");
         std::error_code error;
         fs::create_directories(target.parent_path(), error);
