@@ -21,11 +21,13 @@ TrailMesh::TrailMesh(const Trail& trail)
     m_Mesh->MarkDynamic();
 }
 
-void TrailMesh::Update() {
+TrailMesh::~TrailMesh() { m_Mesh->Resolve(); }
+
+void TrailMesh::Build(runtime::Mesh& mesh) {
     UpdateVertices();
     UpdateTextures();
     UpdateTriangles();
-    UpdateMesh();
+    UpdateMesh(mesh);
 }
 
 void TrailMesh::UpdateVertices() {
@@ -56,12 +58,12 @@ void TrailMesh::UpdateTriangles() {
     }
 }
 
-void TrailMesh::UpdateMesh() {
-    m_Mesh->Clear();
-    m_Mesh->SetVertices(m_Vertices);
-    m_Mesh->SetUVs(m_Textures);
-    m_Mesh->SetTriangles(m_Triangles, 0);
-    m_Mesh->RecalculateNormals();
+void TrailMesh::UpdateMesh(runtime::Mesh& mesh) const {
+    // The mesh comes emptied: its deferral cleared it.
+    mesh.SetVertices(m_Vertices);
+    mesh.SetUVs(m_Textures);
+    mesh.SetTriangles(m_Triangles, 0);
+    mesh.RecalculateNormals();
 }
 
 }  // namespace riposte::melee
