@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <optional>
 
 #include <glm/geometric.hpp>
 
@@ -127,6 +128,9 @@ TrailArc::Data TrailArc::GetData(int knotIndex, float knotSum, float sectionsSum
 void TrailArc::UpdateOutput() const {
     m_Output.clear();
     if (m_Knots.size() < 2) return;
+    // The samples on the newest stretch share the knot extrapolated past it, worked out once.
+    const int newest = static_cast<int>(m_Knots.size()) - 1;
+    std::optional<EdgeSegment> next;
     for (const Data& data : m_Data) {
         const int i = data.Index;
         const float t = data.Ratio;
@@ -135,8 +139,11 @@ void TrailArc::UpdateOutput() const {
         } else if (i == 1) {
             m_Output.push_back(
                 {runtime::Lerp(Knot(0).A, Knot(1).A, t), runtime::Lerp(Knot(0).B, Knot(1).B, t)});
-        } else {
+        } else if (i < newest) {
             m_Output.push_back(CatmullRom(GetP0(i), GetP1(i), GetP2(i), GetP3(i), t));
+        } else {
+            if (!next.has_value()) next = GetP3(i);
+            m_Output.push_back(CatmullRom(GetP0(i), GetP1(i), GetP2(i), *next, t));
         }
     }
     m_Output.push_back(m_Knots.back());
