@@ -1,12 +1,12 @@
 // Weapon-trail updates over whole swings: each iteration begins the trail and updates it once a
 // frame for a swing of range(0) frames along an arc, stopping it for the last 8 (it still fades
-// when the next swing begins), the begin, the stop and every update timed (manual time per
-// swing; "us/frame" is the same per frame). With range(1) = 1 a renderer reads the whole mesh after each update,
-// so every frame resamples the path and rebuilds the strip; with 0 nobody reads it, as in a
-// crowd whose trails are drawn but not looked at, and the trail pays only for its knots. The
-// world steps between frames (untimed; the striker is disabled, so the world does not update
-// the trail itself). Reports allocations per frame (counted by the replaced global operator
-// new), which must be 0 once the lists have grown, and the segments of the last update.
+// when the next swing begins); the begin, the stop and every update are timed (manual time per
+// swing; "us/frame" is the same per frame). With range(1) = 1 a renderer reads the whole mesh
+// after each update, so every frame resamples the path and rebuilds the strip; with 0 nobody
+// reads it, as in a crowd whose trails are drawn but not looked at, and the trail pays only for
+// its knots. The world steps between frames (untimed; the striker is disabled, so the world does
+// not update the trail itself). Reports allocations per frame (counted by the replaced global
+// operator new), which must be 0 once the lists have grown, and the segments of the last update.
 
 #include <benchmark/benchmark.h>
 
@@ -101,8 +101,8 @@ void TrailSwing(benchmark::State& state) {
     }
     state.counters["us/frame"] =
         benchmark::Counter(total * 1e6 / frames, benchmark::Counter::kAvgIterations);
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(allocations) / frames, benchmark::Counter::kAvgIterations);
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / frames,
+                                                        benchmark::Counter::kAvgIterations);
     state.counters["segments"] = static_cast<double>(swing.trail.Segments().size());
 }
 

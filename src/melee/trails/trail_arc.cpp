@@ -75,8 +75,7 @@ void TrailArc::UpdateKnots() {
     if (m_Knots.size() < 2) return;
     const EdgeSegment& last = m_Knots[m_Knots.size() - 2];
     const EdgeSegment& knot = m_Knots.back();
-    const float length =
-        std::max(glm::distance(knot.A, last.A), glm::distance(knot.B, last.B));
+    const float length = std::max(glm::distance(knot.A, last.A), glm::distance(knot.B, last.B));
     m_Lengths.push_back(length);
     m_Total += length;
 }

@@ -40,6 +40,9 @@ class Mesh {
 public:
     // An empty mesh with one empty sub-mesh.
     explicit Mesh(std::string name = {}) : m_Name(std::move(name)), m_SubMeshes(1) {}
+    // Shared, never copied: a copy would hold a deferred mesh's builder past its lifetime.
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
 
     // The name tools and error messages show.
     const std::string& GetName() const { return m_Name; }
