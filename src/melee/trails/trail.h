@@ -30,6 +30,8 @@ class Striker;
 // a knot, resamples the newest Length of the path at even steps (TrailArc), rebuilds the strip
 // mesh (TrailMesh) and draws it in world space with the material and its colour faded through
 // a property block. Stop fades the ribbon out over FADE_TIME seconds of the character's clock.
+// The resampling and the rebuild wait until the segments or the mesh are read, and give then
+// what they would have given at the update.
 //
 // Materials are named resources of the striker's World, resolved once per Begin.
 class Trail {

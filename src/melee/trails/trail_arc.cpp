@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <optional>
 
 #include <glm/geometric.hpp>
 
@@ -49,6 +50,8 @@ TrailArc::TrailArc(const Trail& trail) : m_Trail(trail) {
 }
 
 void TrailArc::Begin() {
+    // The output of the latest update outlives its knots.
+    if (m_Stale) Resample();
     // A full sweep holds Quads samples, one more from rounding, and the newest knot.
     const auto capacity = static_cast<std::size_t>(m_Trail.Quads()) + 2;
     m_Knots.reserve(capacity);
@@ -58,32 +61,40 @@ void TrailArc::Begin() {
     m_Knots.clear();
     m_Lengths.clear();
     m_Data.clear();
+    m_Total = 0.0f;
 }
 
 void TrailArc::Update() {
     UpdateKnots();
+    m_Settings = {m_Trail.Quads(), m_Trail.Length(), m_Trail.Visibility()};
+    m_Stale = true;
+}
+
+void TrailArc::UpdateKnots() {
+    m_Knots.push_back({m_Trail.EdgeA(), m_Trail.EdgeB()});
+    if (m_Knots.size() < 2) return;
+    const EdgeSegment& last = m_Knots[m_Knots.size() - 2];
+    const EdgeSegment& knot = m_Knots.back();
+    const float length = std::max(glm::distance(knot.A, last.A), glm::distance(knot.B, last.B));
+    m_Lengths.push_back(length);
+    m_Total += length;
+}
+
+void TrailArc::Resample() const {
+    m_Stale = false;
     UpdateIndexes();
     UpdateOutput();
 }
 
-void TrailArc::UpdateKnots() { m_Knots.push_back({m_Trail.EdgeA(), m_Trail.EdgeB()}); }
-
-void TrailArc::UpdateIndexes() {
-    m_Lengths.clear();
+void TrailArc::UpdateIndexes() const {
     m_Data.clear();
-    float total = 0.0f;
-    for (std::size_t j = 1; j < m_Knots.size(); ++j) {
-        const float length = std::max(glm::distance(m_Knots[j].A, m_Knots[j - 1].A),
-                                      glm::distance(m_Knots[j].B, m_Knots[j - 1].B));
-        m_Lengths.push_back(length);
-        total += length;
-    }
+    const float total = m_Total;
     // A still blade has no length to sample: only the newest knot is shown.
     if (total <= 0.0f) return;
 
-    const int quads = m_Trail.Quads();
-    const float shown = std::min(m_Trail.Length(), total);
-    const float start = total - (total * (shown / total)) * m_Trail.Visibility();
+    const int quads = m_Settings.quads;
+    const float shown = std::min(m_Settings.length, total);
+    const float start = total - (total * (shown / total)) * m_Settings.visibility;
     // No quads make one step of the whole path: one sample at the start.
     const float step =
         quads > 0 ? total / static_cast<float>(quads) : std::numeric_limits<float>::infinity();
@@ -113,9 +124,12 @@ TrailArc::Data TrailArc::GetData(int knotIndex, float knotSum, float sectionsSum
     return {knotIndex, 0.0f};
 }
 
-void TrailArc::UpdateOutput() {
+void TrailArc::UpdateOutput() const {
     m_Output.clear();
     if (m_Knots.size() < 2) return;
+    // The samples on the newest stretch share the knot extrapolated past it, worked out once.
+    const int newest = static_cast<int>(m_Knots.size()) - 1;
+    std::optional<EdgeSegment> next;
     for (const Data& data : m_Data) {
         const int i = data.Index;
         const float t = data.Ratio;
@@ -124,8 +138,11 @@ void TrailArc::UpdateOutput() {
         } else if (i == 1) {
             m_Output.push_back(
                 {runtime::Lerp(Knot(0).A, Knot(1).A, t), runtime::Lerp(Knot(0).B, Knot(1).B, t)});
-        } else {
+        } else if (i < newest) {
             m_Output.push_back(CatmullRom(GetP0(i), GetP1(i), GetP2(i), GetP3(i), t));
+        } else {
+            if (!next.has_value()) next = GetP3(i);
+            m_Output.push_back(CatmullRom(GetP0(i), GetP1(i), GetP2(i), *next, t));
         }
     }
     m_Output.push_back(m_Knots.back());

@@ -1,5 +1,6 @@
 #include "melee/trails/trail_mesh.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "melee/trails/trail.h"
@@ -21,11 +22,13 @@ TrailMesh::TrailMesh(const Trail& trail)
     m_Mesh->MarkDynamic();
 }
 
-void TrailMesh::Update() {
+TrailMesh::~TrailMesh() { m_Mesh->Resolve(); }
+
+void TrailMesh::Build(runtime::Mesh& mesh) {
     UpdateVertices();
     UpdateTextures();
     UpdateTriangles();
-    UpdateMesh();
+    UpdateMesh(mesh);
 }
 
 void TrailMesh::UpdateVertices() {
@@ -37,8 +40,10 @@ void TrailMesh::UpdateVertices() {
 }
 
 void TrailMesh::UpdateTextures() {
-    m_Textures.clear();
+    // The coordinates depend on the vertex count alone: the same count keeps them.
     const std::size_t count = m_Vertices.size();
+    if (m_Textures.size() == count) return;
+    m_Textures.clear();
     // A single segment has no length along the strip: its u is 0 rather than 0 / 0.
     const float last = count > 2 ? static_cast<float>(count - 2) : 1.0f;
     for (std::size_t i = 0; i < count; i += 2) {
@@ -49,19 +54,21 @@ void TrailMesh::UpdateTextures() {
 }
 
 void TrailMesh::UpdateTriangles() {
-    m_Triangles.clear();
+    // So do the triangles: 3 (n − 2) indices for n vertices, in pairs.
     const int count = static_cast<int>(m_Vertices.size());
+    if (static_cast<int>(m_Triangles.size()) == std::max(3 * (count - 2), 0)) return;
+    m_Triangles.clear();
     for (int i = 0; i + 2 < count; i += 2) {
         m_Triangles.insert(m_Triangles.end(), {i, i + 1, i + 3, i, i + 3, i + 2});
     }
 }
 
-void TrailMesh::UpdateMesh() {
-    m_Mesh->Clear();
-    m_Mesh->SetVertices(m_Vertices);
-    m_Mesh->SetUVs(m_Textures);
-    m_Mesh->SetTriangles(m_Triangles, 0);
-    m_Mesh->RecalculateNormals();
+void TrailMesh::UpdateMesh(runtime::Mesh& mesh) const {
+    // The mesh comes emptied: its deferral cleared it.
+    mesh.SetVertices(m_Vertices);
+    mesh.SetUVs(m_Textures);
+    mesh.SetTriangles(m_Triangles, 0);
+    mesh.RecalculateNormals();
 }
 
 }  // namespace riposte::melee

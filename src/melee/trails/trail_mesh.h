@@ -15,26 +15,33 @@ class Trail;
 // Builds a trail's two-row strip mesh from its output segments, in world space: vertex 2s is
 // the A point and vertex 2s + 1 the B point of segment s; texture u runs from 0 at the oldest
 // sample to 1 at the blade, v is 1 on the A row and 0 on the B row; two triangles join each
-// pair of neighbouring segments. Owned by its Trail; the mesh is rebuilt in place every update,
-// so once its lists have grown an update allocates nothing.
-class TrailMesh {
+// pair of neighbouring segments. Owned by its Trail; the mesh is rebuilt in place, so once its
+// lists have grown a rebuild allocates nothing.
+//
+// An update defers the mesh to this builder: the rebuild from the segments of that update runs
+// the first time anyone reads the mesh, so a frame where nobody reads it rebuilds nothing.
+class TrailMesh : private runtime::MeshBuilder {
 public:
     // The mesh of `trail`, fixed for its lifetime; the mesh is created here, marked dynamic.
     explicit TrailMesh(const Trail& trail);
     TrailMesh(const TrailMesh&) = delete;
     TrailMesh& operator=(const TrailMesh&) = delete;
+    // Builds a mesh still deferred to it, which draws may still hold.
+    ~TrailMesh();
 
-    // Rebuilds the mesh from the trail's segments.
-    void Update();
+    // Leaves the mesh to be rebuilt from the trail's segments when it is next read.
+    void Update() { m_Mesh->Defer(*this); }
 
     // The mesh drawn each frame; shared with the frame's draws.
     const std::shared_ptr<runtime::Mesh>& Mesh() const { return m_Mesh; }
 
 private:
+    // The rebuild: vertices, texture coordinates, triangles, then the mesh.
+    void Build(runtime::Mesh& mesh) override;
     void UpdateVertices();
     void UpdateTextures();
     void UpdateTriangles();
-    void UpdateMesh();
+    void UpdateMesh(runtime::Mesh& mesh) const;
 
     const Trail& m_Trail;
     std::vector<glm::vec3> m_Vertices;

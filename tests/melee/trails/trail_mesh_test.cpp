@@ -39,6 +39,15 @@ TEST_F(TrailMeshTest, TwoTrianglesJoinEachPairOfSegments) {
     EXPECT_EQ(Mesh().GetNormals().size(), 6u);
 }
 
+TEST_F(TrailMeshTest, AHeldMeshKeepsTheLastStripWhenTheTrailGoes) {
+    const std::shared_ptr<const runtime::Mesh> held = GetTrail().GetMesh();
+    m_World.Destroy(m_Blade);
+    Step();  // the striker and its trail are freed at the end of this frame
+    EXPECT_EQ(held->GetVertexCount(), 6);
+    EXPECT_EQ(held->GetVertices()[5], glm::vec3(-0.25f, 0.0f, 0.5f));
+    EXPECT_EQ(held->GetTriangles(0).size(), 12u);
+}
+
 TEST_F(TrailMeshTest, SingleSegmentHasZeroTextureAndNoTriangles) {
     Swing();
     StepTo(1.0f);

@@ -1,5 +1,7 @@
 #include "melee/trails/trail.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,81 @@ TEST_F(TrailTest, OutputFollowsTheBendPastTheNewestKnot) {
     EXPECT_NEAR(a.y, 0.0f, 1e-5f);
     EXPECT_NEAR(a.z, 0.5f, 1e-5f);
     EXPECT_EQ(GetTrail().Segments()[1].A, glm::vec3(0.75f, 0.0f, 0.0f));
+}
+
+// What a reader gets of a trail: its segments and every part of its mesh.
+struct TrailReading {
+    std::vector<glm::vec3> segments;  // A, B of each segment
+    std::vector<glm::vec3> vertices;
+    std::vector<glm::vec3> normals;
+    std::vector<glm::vec2> uvs;
+    std::vector<int> triangles;
+    runtime::Bounds bounds;
+
+    // Reads the mesh first or the segments first.
+    static TrailReading Of(const Trail& trail, bool meshFirst) {
+        TrailReading reading;
+        const runtime::Mesh& mesh = *trail.GetMesh();
+        if (meshFirst) reading.vertices = mesh.GetVertices();
+        for (const EdgeSegment& segment : trail.Segments())
+            reading.segments.insert(reading.segments.end(), {segment.A, segment.B});
+        reading.vertices = mesh.GetVertices();
+        reading.normals = mesh.GetNormals();
+        reading.uvs = mesh.GetUVs();
+        reading.triangles = mesh.GetTriangles(0);
+        reading.bounds = mesh.GetBounds();
+        return reading;
+    }
+    bool operator==(const TrailReading&) const = default;
+};
+
+// Two trails take the same knots. One is read after every update, so each update resamples and
+// rebuilds it in full; the other only now and then (after several updates, after a begin, across
+// fades and a skill's settings), and must read exactly the same.
+TEST_F(TrailTest, ReadingNowAndThenGivesWhatReadingEveryUpdateGives) {
+    runtime::SceneObject& twinBlade = m_World.CreateObject("twin", &m_Object.GetTransform());
+    Trail& eager = twinBlade.AddComponent<Striker>().GetTrail();
+    Trail& lazy = GetTrail();
+    TrailOverrides skill;
+    skill.quads = 5;
+    skill.length = 0.75f;
+    for (Trail* trail : {&eager, &lazy}) {
+        trail->SetQuads(12);
+        trail->SetLength(1.5f);
+    }
+    Step();
+
+    const auto begin = [&](const TrailOverrides* overrides) {
+        for (Trail* trail : {&eager, &lazy})
+            trail->Begin(m_Character, overrides);
+        // Until the next update both still show the latest update's output.
+        EXPECT_EQ(TrailReading::Of(lazy, false), TrailReading::Of(eager, true));
+    };
+    std::size_t longest = 0;
+    for (int frame = 0; frame < 64; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame == 0) begin(nullptr);
+        if (frame == 6) begin(&skill);    // other settings than the update's
+        if (frame == 26) begin(nullptr);  // while fading
+        if (frame == 52) begin(nullptr);  // after the fade ended
+        if (frame == 24 || frame == 44) {
+            eager.Stop();
+            lazy.Stop();
+        }
+        // A curve that stands still now and then.
+        const float t = 0.3f * static_cast<float>(frame % 7 == 3 ? frame - 1 : frame);
+        const glm::vec3 position(std::sin(t), 0.2f * t, std::cos(t));
+        m_Blade.GetTransform().SetPosition(position);
+        twinBlade.GetTransform().SetPosition(position);
+        Step(1, 0.05f);
+
+        const TrailReading expected = TrailReading::Of(eager, true);
+        if (frame % 5 == 4) {
+            EXPECT_EQ(TrailReading::Of(lazy, frame % 2 == 0), expected);
+            longest = std::max(longest, expected.segments.size() / 2);
+        }
+    }
+    EXPECT_GE(longest, 10u);  // the readings held real strips
 }
 
 TEST_F(TrailTest, VisibilityZeroShowsOnlyTheBladeAndEndsTheFade) {

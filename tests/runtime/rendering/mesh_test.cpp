@@ -153,6 +153,65 @@ TEST(Mesh, ClearEmptiesEverythingAndKeepsTheStorage) {
     EXPECT_EQ(mesh->GetTriangles(0).data(), triangles);
 }
 
+// Builds one triangle and counts its builds.
+struct TriangleBuilder : MeshBuilder {
+    int builds = 0;
+    void Build(Mesh& mesh) override {
+        ++builds;
+        const std::vector<glm::vec3> vertices{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+        const std::vector<int> triangles{0, 1, 2};
+        mesh.SetVertices(vertices);
+        mesh.SetTriangles(triangles);
+    }
+};
+
+TEST(Mesh, DeferredGeometryIsBuiltOnceWhenFirstReadOrChanged) {
+    const std::vector<glm::vec3> threeNormals(3, glm::vec3(0, 0, 1));
+    const std::pair<const char*, std::function<void(Mesh&)>> cases[] = {
+        {"vertices", [](Mesh& m) { (void)m.GetVertices(); }},
+        {"vertex count", [](Mesh& m) { (void)m.GetVertexCount(); }},
+        {"normals", [](Mesh& m) { (void)m.GetNormals(); }},
+        {"uvs", [](Mesh& m) { (void)m.GetUVs(); }},
+        {"triangles", [](Mesh& m) { (void)m.GetTriangles(0); }},
+        {"bounds", [](Mesh& m) { (void)m.GetBounds(); }},
+        {"resolve", [](Mesh& m) { m.Resolve(); }},
+        {"set normals", [&](Mesh& m) { m.SetNormals(threeNormals); }},
+        {"recalculate normals", [](Mesh& m) { m.RecalculateNormals(); }},
+        {"set bounds", [](Mesh& m) { m.SetBounds(Bounds{}); }},
+        {"sub-mesh count", [](Mesh& m) { m.SetSubMeshCount(2); }},
+    };
+    for (const auto& [name, use] : cases) {
+        SCOPED_TRACE(name);
+        TriangleBuilder builder;
+        auto mesh = test::MakeQuad("Strip", 2);
+        mesh->AddBlendShape("smile");
+        mesh->Defer(builder);
+        // What a draw checks is current at once, without building.
+        EXPECT_EQ(mesh->GetName(), "Strip");
+        EXPECT_EQ(mesh->GetSubMeshCount(), 1);
+        EXPECT_EQ(mesh->GetBlendShapeCount(), 0);
+        EXPECT_EQ(builder.builds, 0);
+
+        use(*mesh);
+        EXPECT_EQ(builder.builds, 1);
+        // The build replaced the quad: its fourth vertex and its second sub-mesh are gone.
+        EXPECT_EQ(mesh->GetVertexCount(), 3);
+        EXPECT_EQ(mesh->GetTriangles(0).size(), 3u);
+        if (mesh->GetSubMeshCount() > 1) {
+            EXPECT_TRUE(mesh->GetTriangles(1).empty());
+        }
+        EXPECT_EQ(builder.builds, 1);
+    }
+
+    // Clearing a deferred mesh drops the build.
+    TriangleBuilder builder;
+    auto mesh = test::MakeQuad();
+    mesh->Defer(builder);
+    mesh->Clear();
+    EXPECT_EQ(mesh->GetVertexCount(), 0);
+    EXPECT_EQ(builder.builds, 0);
+}
+
 TEST(Mesh, FindsBlendShapesByName) {
     Mesh mesh("Head");
     mesh.AddBlendShape("Face.mod_nose_size");

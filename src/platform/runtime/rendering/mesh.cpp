@@ -7,7 +7,23 @@
 
 namespace riposte::runtime {
 
+void Mesh::Defer(MeshBuilder& builder) {
+    m_SubMeshCount = 1;
+    m_BlendShapes.clear();
+    m_Builder = &builder;
+}
+
+void Mesh::Build() const {
+    // A mesh is only ever deferred through its non-const Defer, so this object is not const.
+    Mesh& self = const_cast<Mesh&>(*this);
+    MeshBuilder& builder = *m_Builder;
+    self.m_Builder = nullptr;
+    self.ClearGeometry();
+    builder.Build(self);
+}
+
 void Mesh::SetVertices(std::span<const glm::vec3> vertices) {
+    Resolve();
     if (static_cast<int>(vertices.size()) < UsedVertexCount()) {
         throw ArgumentError("Mesh::SetVertices: \"" + m_Name +
                             "\" has triangles using more vertices than given");
@@ -20,6 +36,7 @@ void Mesh::SetVertices(std::span<const glm::vec3> vertices) {
 }
 
 void Mesh::SetNormals(std::span<const glm::vec3> normals) {
+    Resolve();
     if (!normals.empty() && normals.size() != m_Vertices.size()) {
         throw ArgumentError("Mesh::SetNormals: \"" + m_Name + "\" needs one normal per vertex");
     }
@@ -27,6 +44,7 @@ void Mesh::SetNormals(std::span<const glm::vec3> normals) {
 }
 
 void Mesh::SetUVs(std::span<const glm::vec2> uvs) {
+    Resolve();
     if (!uvs.empty() && uvs.size() != m_Vertices.size()) {
         throw ArgumentError("Mesh::SetUVs: \"" + m_Name +
                             "\" needs one texture coordinate per vertex");
@@ -36,6 +54,7 @@ void Mesh::SetUVs(std::span<const glm::vec2> uvs) {
 
 void Mesh::SetSubMeshCount(int count) {
     if (count < 1) throw ArgumentError("Mesh::SetSubMeshCount: a mesh has at least one sub-mesh");
+    Resolve();
     for (std::size_t i = static_cast<std::size_t>(count); i < m_SubMeshes.size(); ++i) {
         m_SubMeshes[i].clear();
     }
@@ -53,11 +72,13 @@ void Mesh::CheckSubMesh(int subMesh) const {
 
 const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
     CheckSubMesh(subMesh);
+    Resolve();
     return m_SubMeshes[static_cast<std::size_t>(subMesh)];
 }
 
 void Mesh::SetTriangles(std::span<const int> triangles, int subMesh) {
     CheckSubMesh(subMesh);
+    Resolve();
     if (triangles.size() % 3 != 0) {
         throw ArgumentError("Mesh::SetTriangles: the index count is not a multiple of 3");
     }
@@ -81,6 +102,7 @@ int Mesh::UsedVertexCount() const {
 }
 
 void Mesh::RecalculateNormals() {
+    Resolve();
     m_Normals.assign(m_Vertices.size(), glm::vec3(0.0f));
     for (int s = 0; s < m_SubMeshCount; ++s) {
         const std::vector<int>& triangles = m_SubMeshes[static_cast<std::size_t>(s)];
@@ -103,6 +125,7 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::RecalculateBounds() {
+    Resolve();
     if (m_Vertices.empty()) {
         m_Bounds = Bounds{};
         return;
@@ -117,14 +140,20 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::Clear() {
+    // Whatever a pending builder would give is emptied here anyway.
+    m_Builder = nullptr;
+    ClearGeometry();
+    m_SubMeshCount = 1;
+    m_BlendShapes.clear();
+}
+
+void Mesh::ClearGeometry() {
     m_Vertices.clear();
     m_Normals.clear();
     m_UVs.clear();
     for (std::vector<int>& triangles : m_SubMeshes)
         triangles.clear();
-    m_SubMeshCount = 1;
     m_Bounds = Bounds{};
-    m_BlendShapes.clear();
 }
 
 void Mesh::AddBlendShape(std::string name) {
