@@ -51,7 +51,7 @@ protected:
 
 private:
     friend class TaskList;
-    template <typename T>
+    template <typename T, bool Rethrows>
     friend class detail::TaskAwaiter;
 
     std::shared_ptr<detail::TaskCore> m_Core;
