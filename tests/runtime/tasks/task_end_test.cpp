@@ -27,8 +27,7 @@ Task<int> EndAfterAFrame(TaskScheduler& scheduler, End end, bool& destroyed, boo
 }
 
 // Awaits `child`, noting whether it saw TaskCancelledError and in which frame it went on.
-Task<> AwaitChild(TaskScheduler& scheduler, Task<int> child, bool& caught,
-                  std::int64_t& frame) {
+Task<> AwaitChild(TaskScheduler& scheduler, Task<int> child, bool& caught, std::int64_t& frame) {
     try {
         co_await child;
     } catch (const TaskCancelledError&) {
