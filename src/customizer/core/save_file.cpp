@@ -16,12 +16,13 @@ runtime::ReadResult ReadSaveFile(const runtime::FileSystem& files, const std::st
         return {};
     }
     if (!read) return {false, read.message};
-    runtime::ParsedJson document = ParseSaveDocument(read.text, path);
+    const runtime::ParsedJson document = ParseSaveDocument(read.text, path);
     if (!document.result) return document.result;
     // One reading pass into a fresh document, kept only when it succeeds (as ReadJson would,
     // without its trial pass over a second default document).
     Tailor_SaveData parsed;
-    runtime::JsonReader reader(document.value, runtime::JsonReadOptions{{}, path, read.text});
+    const runtime::JsonReadOptions options{{}, path, read.text};  // outlives the reader
+    runtime::JsonReader reader(document.value, options);
     reader.Visit({}, parsed);
     if (reader.Failed()) return reader.Result();
     data = std::move(parsed);
