@@ -13,6 +13,12 @@ function(riposte_compile_options target)
   if(RIPOSTE_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # A unity build includes the sources into batch files, where GCC takes a coroutine frame that
+  # holds a type of a source's anonymous namespace for one of a header's; each batch is still one
+  # translation unit, so the warning does not apply there.
+  if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 function(riposte_library short)

@@ -11,7 +11,7 @@
 namespace riposte::command {
 namespace {
 
-constexpr std::string_view HELP = R"(usage: riposte authoring ASSETS
+constexpr std::string_view AUTHORING_HELP = R"(usage: riposte authoring ASSETS
 
 Prints the authoring guide (docs/authoring.md): every asset type and the scenario file with its
 members, types, defaults and ranges, from the readers' own field lists, and an example from
@@ -22,7 +22,7 @@ ASSETS (the shipped assets folder: content/ and scenarios/).
 
 int RunAuthoring(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     std::string folder;
-    const FolderCommand command{"authoring", HELP, "ASSETS"};
+    const FolderCommand command{"authoring", AUTHORING_HELP, "ASSETS"};
     if (const std::optional<int> done = ReadFolderArgument(args, command, out, err, folder)) {
         return *done;
     }

@@ -19,7 +19,7 @@
 namespace riposte::command {
 namespace {
 
-constexpr std::string_view HELP =
+constexpr std::string_view CUSTOMIZE_HELP =
     R"(usage: riposte customize --seed N [--name NAME] [--out FILE] [--content DIR]
        riposte customize --load FILE --name NAME
 
@@ -123,7 +123,7 @@ int RunCustomize(std::span<const std::string_view> args, std::ostream& out, std:
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            out << HELP;
+            out << CUSTOMIZE_HELP;
             return EXIT_OK;
         }
         if (arg != "--seed" && arg != "--name" && arg != "--out" && arg != "--load" &&

@@ -14,7 +14,7 @@
 namespace riposte::command {
 namespace {
 
-constexpr std::string_view HELP =
+constexpr std::string_view DUEL_HELP =
     R"(usage: riposte duel SCENARIO.json [--json] [--svg FILE] [--html FILE] [--hash] [--rate HZ]
 
 Plays the scenario headless and prints its combat log, one line per event.
@@ -51,7 +51,7 @@ int RunDuel(std::span<const std::string_view> args, std::ostream& out, std::ostr
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            out << HELP;
+            out << DUEL_HELP;
             return EXIT_OK;
         }
         if (arg == "--json") {

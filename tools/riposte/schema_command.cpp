@@ -12,7 +12,7 @@
 namespace riposte::command {
 namespace {
 
-constexpr std::string_view HELP = R"(usage: riposte schema [TYPE] [--out DIR]
+constexpr std::string_view SCHEMA_HELP = R"(usage: riposte schema [TYPE] [--out DIR]
 
 Prints the JSON Schema (draft 2020-12) of the documents of TYPE: an asset type ("Skill",
 "MeleeWeapon", ...) or "scenario". Without TYPE, lists the types that have one.
@@ -44,7 +44,7 @@ int RunSchema(std::span<const std::string_view> args, std::ostream& out, std::os
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            out << HELP;
+            out << SCHEMA_HELP;
             return EXIT_OK;
         }
         if (arg == "--out") {

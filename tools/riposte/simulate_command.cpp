@@ -16,7 +16,7 @@
 namespace riposte::command {
 namespace {
 
-constexpr std::string_view HELP =
+constexpr std::string_view SIMULATE_HELP =
     R"(usage: riposte simulate SCENARIO.json --matches N [--threads T] [--shard I/K] [--seed S]
 
 Plays N seeded variations of the scenario, each in a World of its own, on T threads (default:
@@ -76,7 +76,7 @@ std::optional<int> ParseArguments(std::span<const std::string_view> args, std::o
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            out << HELP;
+            out << SIMULATE_HELP;
             return EXIT_OK;
         }
         if (!arg.starts_with("-")) {

@@ -10,7 +10,7 @@
 namespace riposte::command {
 namespace {
 
-constexpr std::string_view HELP = R"(usage: riposte validate DIR
+constexpr std::string_view VALIDATE_HELP = R"(usage: riposte validate DIR
 
 Loads every *.json under DIR strictly and reports each problem with its file, member and line.
 Exit status 0 with no errors, 1 with errors; warnings are printed and never fatal.
@@ -20,7 +20,7 @@ Exit status 0 with no errors, 1 with errors; warnings are printed and never fata
 
 int RunValidate(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     std::string folder;
-    const FolderCommand command{"validate", HELP, "DIR"};
+    const FolderCommand command{"validate", VALIDATE_HELP, "DIR"};
     if (const std::optional<int> done = ReadFolderArgument(args, command, out, err, folder)) {
         return *done;
     }

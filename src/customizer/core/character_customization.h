@@ -31,6 +31,9 @@ class CharacterCustomization;
 class scrObj_Outfits;
 class scrObj_Randomizer;
 
+// The mesh tag of the head's renderers (neck shrink, head materials, face hover).
+inline constexpr std::string_view HEAD_TAG = "Head";
+
 // Called after every completed apply with the customizer whose record was applied.
 using OnCharacterLoaded = std::function<void(CharacterCustomization& script)>;
 

@@ -44,7 +44,6 @@ constexpr int NO_HOVER_INDEX = 0;
 // The upper torso's region also lights the head's own materials with this index.
 constexpr int UPPER_TORSO_HOVER_INDEX = 1;
 constexpr int UPPER_TORSO_HEAD_INDEX = 11;
-constexpr std::string_view HEAD_TAG = "Head";
 
 int HoverIndexOf(std::string_view part) {
     if (part.empty()) return NO_HOVER_INDEX;

@@ -17,7 +17,6 @@ constexpr std::string_view FOOT_ROTATION_KEY = "BodyCustomization_FootRotation";
 constexpr std::string_view BALL_ROTATION_KEY = "BodyCustomization_BallRotation";
 constexpr std::string_view HEIGHT_OFFSET_KEY = "BodyCustomization_HeightOffset";
 constexpr std::string_view NECK_SHRINK = "_Neck_Shrink";
-constexpr std::string_view HEAD_TAG = "Head";
 // NeckShrink is authored in hundredths.
 constexpr float NECK_SHRINK_UNITS = 100.0f;
 

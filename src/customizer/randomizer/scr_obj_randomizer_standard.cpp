@@ -94,7 +94,6 @@ constexpr runtime::Color LIPS_COLOR{0.8f, 0.2f, 0.2f, 1.0f};
 constexpr std::string_view DEFAULT_APPAREL[] = {"UpperBody_Default", "LowerBody_Default",
                                                 "Footwear_Default", "Headwear_Default"};
 
-constexpr std::string_view HEAD_TAG = "Head";
 constexpr std::string_view BODY_TAG = "Body";
 
 // The index of a drawn ethnicity into the tables above.

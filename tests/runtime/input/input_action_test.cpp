@@ -11,13 +11,13 @@
 namespace riposte::runtime {
 namespace {
 
-constexpr float FRAME = 0.25f;
+constexpr float STEP_SECONDS = 0.25f;
 
 class InputActionTest : public ::testing::Test {
 protected:
     InputActionTest() { world.GetScreen().SetSize(1000, 500); }
 
-    void Step() { world.Step(FRAME); }
+    void Step() { world.Step(STEP_SECONDS); }
     InputAction Make(std::string_view path, std::string_view processors = {}) {
         InputAction action(world.GetInput(), "Look");
         EXPECT_TRUE(action.AddBinding(path, processors));

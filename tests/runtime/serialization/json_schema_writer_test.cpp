@@ -12,11 +12,12 @@
 namespace riposte::runtime::test {
 
 // An enumeration readers accept by name or number, and a number with a range.
-enum class Grip : std::int32_t { Light = 0, Firm = 2 };
+enum class SchemaGrip : std::int32_t { Light = 0, Firm = 2 };
 
-inline constexpr std::array GRIP_NAMES{Named(Grip::Light, "Light"), Named(Grip::Firm, "Firm")};
+inline constexpr std::array SCHEMA_GRIP_NAMES{Named(SchemaGrip::Light, "Light"),
+                                              Named(SchemaGrip::Firm, "Firm")};
 
-std::span<const EnumName> EnumNamesOf(Grip) { return GRIP_NAMES; }
+std::span<const EnumName> EnumNamesOf(SchemaGrip) { return SCHEMA_GRIP_NAMES; }
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Handle {
         v.Visit("m_Node", m_Node);
         v.Visit("m_Hits", m_Hits, FieldRange{1.0, 1e12});
     }
-    Grip m_Grip = Grip::Firm;
+    SchemaGrip m_Grip = SchemaGrip::Firm;
     float m_Ratio = 0.5f;
     std::int16_t m_Hits = 1;
     Node m_Node;

@@ -10,13 +10,13 @@ namespace riposte::runtime {
 namespace {
 
 // Within [0, 1]; NaN reads 0.
-float Clamp01(float value) { return value > 0.0f ? std::min(value, 1.0f) : 0.0f; }
+float ClampLevel(float value) { return value > 0.0f ? std::min(value, 1.0f) : 0.0f; }
 
 }  // namespace
 
-void AudioSource::SetVolume(float volume) { m_Volume = Clamp01(volume); }
+void AudioSource::SetVolume(float volume) { m_Volume = ClampLevel(volume); }
 
-void AudioSource::SetSpatialBlend(float blend) { m_SpatialBlend = Clamp01(blend); }
+void AudioSource::SetSpatialBlend(float blend) { m_SpatialBlend = ClampLevel(blend); }
 
 void AudioSource::Play() {
     if (m_Clip == nullptr || !IsActiveAndEnabled()) return;

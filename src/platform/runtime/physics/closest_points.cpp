@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/runtime/math/interpolation.h"
+
 namespace riposte::runtime {
 namespace {
-
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 float LengthSquared(const glm::vec3& v) { return glm::dot(v, v); }
 
