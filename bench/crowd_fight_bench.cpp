@@ -6,7 +6,8 @@
 //
 // The fight is warmed up first (the pools and lists reach their peak), then each iteration is
 // one World::Step. Reported: CPU per step (the benchmark's time), the worst step, heap
-// allocations per step counted over every timed step, and skill starts, strikes begun and hits
+// allocations per step counted over every timed step, exceptions thrown per step (each a malloc
+// in the C++ runtime that operator new does not see), and skill starts, strikes begun and hits
 // (hit reactions started) per step; "hits" and "strikes" are also given as totals so that two
 // builds can be compared for identical outcomes.
 //
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
+#include "exception_counter.h"
 #include "melee/combos/combo_item.h"
 #include "melee/melee_types.h"
 #include "melee/skill/skill.h"
@@ -155,14 +157,17 @@ void CrowdFight(benchmark::State& state) {
     const std::int64_t strikes = crowd.strikes;
     const std::int64_t hits = crowd.hits;
     std::int64_t allocations = 0;
+    std::int64_t exceptions = 0;
     std::int64_t steps = 0;
     double worst = 0.0;
     for (auto _ : state) {
         const std::int64_t before = bench::AllocationCount();
+        const std::int64_t thrownBefore = bench::ExceptionCount();
         const auto start = std::chrono::steady_clock::now();
         crowd.Step();
         const auto end = std::chrono::steady_clock::now();
         allocations += bench::AllocationCount() - before;
+        exceptions += bench::ExceptionCount() - thrownBefore;
         worst = std::max(worst, std::chrono::duration<double, std::milli>(end - start).count());
         ++steps;
     }
@@ -170,6 +175,7 @@ void CrowdFight(benchmark::State& state) {
         return static_cast<double>(total) / static_cast<double>(std::max<std::int64_t>(steps, 1));
     };
     state.counters["allocs/step"] = perStep(allocations);
+    state.counters["throws/step"] = perStep(exceptions);
     state.counters["starts/step"] = perStep(crowd.starts - starts);
     state.counters["strikes/step"] = perStep(crowd.strikes - strikes);
     state.counters["hits/step"] = perStep(crowd.hits - hits);

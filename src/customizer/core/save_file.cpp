@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "customizer/core/save_document_parser.h"
 #include "platform/runtime/serialization/json_reader.h"
 #include "platform/runtime/serialization/json_writer.h"
 
@@ -15,10 +16,17 @@ runtime::ReadResult ReadSaveFile(const runtime::FileSystem& files, const std::st
         return {};
     }
     if (!read) return {false, read.message};
+    const runtime::ParsedJson document = ParseSaveDocument(read.text, path);
+    if (!document.result) return document.result;
+    // One reading pass into a fresh document, kept only when it succeeds (as ReadJson would,
+    // without its trial pass over a second default document).
     Tailor_SaveData parsed;
-    runtime::ReadResult result = runtime::ReadJsonText(read.text, parsed, path);
-    if (result) data = std::move(parsed);
-    return result;
+    const runtime::JsonReadOptions options{{}, path, read.text};  // outlives the reader
+    runtime::JsonReader reader(document.value, options);
+    reader.Visit({}, parsed);
+    if (reader.Failed()) return reader.Result();
+    data = std::move(parsed);
+    return {};
 }
 
 std::string SaveBackupPath(const std::string& path) {

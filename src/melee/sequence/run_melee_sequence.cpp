@@ -1,5 +1,6 @@
 #include "melee/sequence/run_melee_sequence.h"
 
+#include <exception>
 #include <utility>
 
 #include "platform/framework/pools/runner.h"
@@ -43,10 +44,12 @@ runtime::Task<> RunMeleeSequence::Run(runtime::World& world, std::string name,
                             runner->GetCancellable(), std::move(args)));
     RestoreRunner restore{held, run};
     try {
-        co_await run;
+        // A cancelled run (its token, or its runner destroyed) ends the wait like a completed
+        // one, without a TaskCancelledError (a throw per cancelled skill run would allocate).
+        co_await runtime::WhenEnded(run);
+        if (run.IsFaulted()) std::rethrow_exception(run.Error());
     } catch (const runtime::TaskCancelledError&) {
-        // The run was cancelled (its token, or its runner destroyed): the wait is over. Only a
-        // cancellation of this task itself goes on up.
+        // A cancellation of this task itself goes on up, unless the run was cancelled too.
         if (!run.IsCancelled()) throw;
     } catch (...) {
         restore.restore = false;

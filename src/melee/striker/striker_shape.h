@@ -31,6 +31,8 @@ class TStrikerShape {
 public:
     // The number of colliders one query can report.
     static constexpr std::size_t MAX_HITS = 25;
+    // The objects one strike usually touches: the room every per-strike list is made with.
+    static constexpr std::size_t USUAL_CONTACTS = 4;
     // The result buffer of the queries of every shape of one World (a World service, so Worlds
     // stepped on two threads never share it). Each query's results are read in full before the
     // next one is made, and its slots are cleared once read, so the buffer never holds a
@@ -76,7 +78,9 @@ public:
     const glm::quat& PreviousRotation() const { return m_PreviousRotation; }
 
 protected:
-    TStrikerShape() = default;
+    // The result list is made with room for the contacts of a usual strike, so that a shape's
+    // first strikes allocate nothing in play.
+    TStrikerShape() { m_Results.reserve(USUAL_CONTACTS); }
     TStrikerShape(const TStrikerShape&) = default;
     TStrikerShape& operator=(const TStrikerShape&) = default;
 

@@ -34,6 +34,13 @@ public:
     // decided, with the attacker's object as the command's target.
     static constexpr int COMMAND_HIT = framework::TriggerCommand::IdOf("on-melee-hit");
 
+    // Both lists are made with room for a usual strike's contacts, so that a run's first
+    // strikes allocate nothing in play.
+    StrikeResolution() {
+        m_HitsBuffer.reserve(TStrikerShape::USUAL_CONTACTS);
+        m_Candidates.reserve(TStrikerShape::USUAL_CONTACTS);
+    }
+
     // Forgets the objects this run already struck, so they can be struck again.
     void ClearHits() { m_HitsBuffer.clear(); }
     // The instance ids of the objects this run resolved, in the order resolved.

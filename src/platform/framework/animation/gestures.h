@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <vector>
@@ -74,7 +75,14 @@ struct RootMotion {
 // no longer playing, for its fade-out, then removed.
 class Gestures {
 public:
-    explicit Gestures(const CharacterHost& character) : m_Character(character) {}
+    // The gestures a character usually plays at once (an attack fading out under the next one
+    // or a hit reaction): the record list is made with this much room, so that a character's
+    // first reactions allocate nothing in play.
+    static constexpr std::size_t USUAL_GESTURES = 4;
+
+    explicit Gestures(const CharacterHost& character) : m_Character(character) {
+        m_Entries.reserve(USUAL_GESTURES);
+    }
     Gestures(const Gestures&) = delete;
     Gestures& operator=(const Gestures&) = delete;
 

@@ -51,7 +51,7 @@ protected:
 
 private:
     friend class TaskList;
-    template <typename T>
+    template <typename T, bool Rethrows>
     friend class detail::TaskAwaiter;
 
     std::shared_ptr<detail::TaskCore> m_Core;
@@ -130,9 +130,18 @@ inline Task<void> TaskPromise<void>::get_return_object() {
     return Task<void>(std::static_pointer_cast<TaskState<void>>(m_Core));
 }
 
+// What `co_await WhenEnded(task)` awaits.
+template <typename T>
+struct TaskEnd {
+    using ValueType = T;
+    Task<T> task;
+};
+
 // `co_await task` inside a task: keeps the awaited task alive, links the awaiting task as its
 // continuation and, if the awaiting task is destroyed while it waits, cancels the awaited one.
-template <typename T>
+// It gives the task's result or rethrows its error or cancellation; without `Rethrows`
+// (WhenEnded) it gives nothing and throws nothing of the awaited task.
+template <typename T, bool Rethrows>
 class TaskAwaiter {
 public:
     explicit TaskAwaiter(Task<T> task) : m_Task(std::move(task)) {}
@@ -153,13 +162,14 @@ public:
         Child().SetAwaiter(awaiting.promise().Core());
         m_Waiting = true;
     }
-    T await_resume() {
+    std::conditional_t<Rethrows, T, void> await_resume() {
         m_Waiting = false;
-        if (m_Task.Core() == nullptr) return ValueOf();
-        Child().ReleaseFinishedFrame();
-        if (m_Task.IsCancelled()) throw TaskCancelledError();
-        if (m_Task.IsFaulted()) std::rethrow_exception(m_Task.Error());
-        return ValueOf();
+        if (m_Task.Core() != nullptr) Child().ReleaseFinishedFrame();
+        if constexpr (Rethrows) {
+            if (m_Task.IsCancelled()) throw TaskCancelledError();
+            if (m_Task.IsFaulted()) std::rethrow_exception(m_Task.Error());
+            return ValueOf();
+        }
     }
 
 private:
@@ -173,4 +183,15 @@ private:
 };
 
 }  // namespace detail
+
+// `co_await WhenEnded(task)` inside a task: waits for `task` to end, however it ends, and
+// rethrows nothing of it; the awaiting task reads how it ended from its handle (IsCancelled,
+// IsFaulted, Error). For a task whose cancellation is an expected end, so that no
+// TaskCancelledError is thrown (which allocates). The awaiting task's own cancellation ends it as
+// at any co_await.
+template <typename T>
+detail::TaskEnd<T> WhenEnded(Task<T> task) {
+    return {std::move(task)};
+}
+
 }  // namespace riposte::runtime

@@ -7,7 +7,16 @@ namespace riposte::runtime::detail {
 void TaskCore::Cancel() {
     if (IsDone()) return;
     m_CancelRequested = true;
-    if (!m_Suspended) return;
+    if (m_Suspended) EndSuspended(nullptr);
+}
+
+void TaskCore::CancelFromInside() {
+    m_CancelRequested = true;
+    m_Suspended = true;
+    EndSuspended(m_Resumer);
+}
+
+void TaskCore::EndSuspended(TaskScheduler* resumer) {
     // Destroying the frame drops the frame's share of this state; keep it until we are done.
     const std::shared_ptr<TaskCore> self = shared_from_this();
     TaskCore* const awaiter = std::exchange(m_Awaiter, nullptr);
@@ -16,7 +25,7 @@ void TaskCore::Cancel() {
     if (awaiter->m_CancelRequested) {
         awaiter->Cancel();
     } else {
-        awaiter->Resume(nullptr);
+        awaiter->Resume(resumer);
     }
 }
 

@@ -33,6 +33,9 @@ public:
     // cancelled with it, and its awaiter, unless that awaiter is being cancelled too, resumes
     // with TaskCancelledError. A running task stops at its next co_await. No effect once done.
     void Cancel();
+    // Ends the task from inside, at a co_await: as Cancel does to a suspended task, except that
+    // its awaiter resumes under the scheduler that resumed this task, as it would at its end.
+    void CancelFromInside();
     // Marks the task as being cancelled, so that cancelling a task it awaits does not resume it.
     void RequestCancel() { m_CancelRequested = true; }
     bool IsCancelRequested() const { return m_CancelRequested; }
@@ -74,6 +77,9 @@ public:
     void ReleaseFinishedFrame();
 
 private:
+    // Cancel's work on a suspended task; the awaiter, when resumed, resumes under `resumer`.
+    void EndSuspended(TaskScheduler* resumer);
+
     std::coroutine_handle<> m_Frame;
     std::exception_ptr m_Error;
     TaskCore* m_Awaiter = nullptr;

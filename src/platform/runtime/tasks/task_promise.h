@@ -17,10 +17,21 @@ namespace riposte::runtime {
 template <typename T>
 class Task;
 
+// What `co_await EndCancelled()` awaits.
+struct EndCancelledTag {};
+
+// `co_await EndCancelled()` ends the running task there, cancelled, as a TaskCancelledError
+// thrown outside any handler of the task's own would, without the throw (which allocates): its
+// locals unwind, the task reads as cancelled, and its awaiter resumes in the same pass with
+// TaskCancelledError, as after any cancellation.
+inline EndCancelledTag EndCancelled() { return {}; }
+
 namespace detail {
 
-template <typename T>
+template <typename T, bool Rethrows = true>
 class TaskAwaiter;
+template <typename T>
+struct TaskEnd;
 
 // What a task can co_await directly: an awaiter object (NextFrame, WaitSeconds, WaitUntil,
 // or one of the caller's own whose destructor forgets the frame it holds).
@@ -34,6 +45,19 @@ template <typename A>
 struct IsTask : std::false_type {};
 template <typename T>
 struct IsTask<Task<T>> : std::true_type {};
+template <typename A>
+struct IsTaskEnd : std::false_type {};
+template <typename T>
+struct IsTaskEnd<TaskEnd<T>> : std::true_type {};
+
+// Awaits EndCancelled: the frame is destroyed inside await_suspend, so it never resumes.
+struct EndCancelledAwaiter {
+    TaskCore& m_Core;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<>) const { m_Core.CancelFromInside(); }
+    void await_resume() const noexcept {}
+};
 
 // Wraps every co_await inside a task so that the task knows when it is suspended (only a
 // suspended task can be cancelled at once) and so that a task asked to cancel while it runs
@@ -103,13 +127,19 @@ public:
         }
     }
 
-    // Awaiting a Task awaits its completion; any other awaiter is used in place.
+    // Awaiting a Task awaits its completion, WhenEnded its end (rethrowing nothing of it),
+    // EndCancelled ends this task; any other awaiter is used in place.
     template <typename A>
     auto await_transform(A&& awaitable) {
         using Plain = std::remove_cvref_t<A>;
         if constexpr (IsTask<Plain>::value) {
             return TrackedAwaiter<TaskAwaiter<typename Plain::ValueType>>{
                 TaskAwaiter<typename Plain::ValueType>(std::forward<A>(awaitable)), *m_Core};
+        } else if constexpr (IsTaskEnd<Plain>::value) {
+            using Awaiter = TaskAwaiter<typename Plain::ValueType, false>;
+            return TrackedAwaiter<Awaiter>{Awaiter(std::forward<A>(awaitable).task), *m_Core};
+        } else if constexpr (std::is_same_v<Plain, EndCancelledTag>) {
+            return EndCancelledAwaiter{*m_Core};
         } else {
             static_assert(Awaiter<Plain>, "a task can co_await a Task or an awaiter object");
             return TrackedAwaiter<std::remove_reference_t<A>&>{awaitable, *m_Core};
