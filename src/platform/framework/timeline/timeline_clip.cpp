@@ -16,7 +16,15 @@ float TimelineClip::Duration() const {
     return std::min(m_Duration, maximum);
 }
 
-void TimelineClip::Advance(TimelineRun& run, float t, float start, float end) {
+void TimelineClip::Advance(TimelineRun& run, float t) {
+    if (m_State == State::Done) return;
+    if (!m_HasRunMarks) {
+        m_RunStart = run.GetDilated(Time());
+        m_RunEnd = run.GetDilated(End());
+        m_HasRunMarks = true;
+    }
+    const float start = m_RunStart;
+    const float end = m_RunEnd;
     if (m_State == State::Waiting) {
         if (!(t >= start)) return;
         m_State = State::Running;

@@ -22,6 +22,7 @@ bool TimelineTrack::AddClip(std::unique_ptr<TimelineClip> clip) {
     clip = Required(std::move(clip), "TimelineTrack::AddClip");
     if (m_Clips.size() >= MaxClips()) return false;
     m_Clips.push_back(std::move(clip));
+    m_Finished = false;
     return true;
 }
 
@@ -32,19 +33,25 @@ bool TimelineTrack::RemoveClip(std::size_t index) {
 }
 
 void TimelineTrack::Reset() {
+    m_Finished = false;
     for (const auto& clip : m_Clips) {
         if (clip != nullptr) clip->Reset();
     }
 }
 
 void TimelineTrack::Update(TimelineRun& run, float t) {
+    if (m_Finished) return;
+    bool finished = true;
     for (const auto& clip : m_Clips) {
-        if (clip != nullptr)
-            clip->Advance(run, t, run.GetDilated(clip->Time()), run.GetDilated(clip->End()));
+        if (clip == nullptr) continue;
+        clip->Advance(run, t);
+        finished = finished && clip->IsDone();
     }
+    m_Finished = finished;
 }
 
 void TimelineTrack::Cancel(TimelineRun& run) {
+    if (m_Finished) return;
     for (const auto& clip : m_Clips) {
         if (clip != nullptr) clip->Cancel(run);
     }

@@ -51,10 +51,15 @@ public:
     bool RemoveClip(std::size_t index);
 
     // Written as {"m_Clips": [...]}; a type with data of its own calls this first.
-    virtual void Fields(runtime::FieldVisitor& visitor) { visitor.Visit("m_Clips", m_Clips); }
+    virtual void Fields(runtime::FieldVisitor& visitor) {
+        visitor.Visit("m_Clips", m_Clips);
+        m_Finished = false;
+    }
 
     // Run side, called by the sequence: forget the previous run; advance every clip to elapsed
     // ratio `t`, comparing with its dilated start and end; cancel the clips that are running.
+    // Once every clip of the run is done, the track skips its clips for the rest of the run
+    // (a clip added meanwhile is advanced again).
     void Reset();
     void Update(TimelineRun& run, float t);
     void Cancel(TimelineRun& run);
@@ -67,6 +72,8 @@ protected:
 
 private:
     std::vector<std::unique_ptr<TimelineClip>> m_Clips;
+    // Every clip (none for an empty track) is done in the current run.
+    bool m_Finished = false;
 };
 
 }  // namespace riposte::framework

@@ -28,7 +28,7 @@ public:
     // Enabling or disabling runs OnEnable / OnDisable when the object is active in the hierarchy.
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and not destroyed.
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return m_Enabled && !IsDestroyed() && m_OwnerActive; }
     bool HasStarted() const { return m_Started; }
 
     // Keeps a routine of this component running; it is cancelled (never resumed again) when
@@ -56,13 +56,18 @@ private:
     friend class World;
     friend class SceneObject;
 
-    SceneObject* m_Owner = nullptr;
-    TaskList m_Routines;
+    // The flags come first, next to the object's table pointer, because the World reads them
+    // for every component in every pass of a frame.
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
     // True between an OnEnable and its OnDisable.
     bool m_Live = false;
+    // The owner's ActiveInHierarchy, copied by the World whenever that changes, so that
+    // IsActiveAndEnabled reads the component alone.
+    bool m_OwnerActive = false;
+    SceneObject* m_Owner = nullptr;
+    TaskList m_Routines;
 };
 
 }  // namespace riposte::runtime

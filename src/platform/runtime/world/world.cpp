@@ -53,6 +53,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
 
 void World::RegisterComponent(Component& component) {
     Register(component);
+    component.m_OwnerActive = component.m_Owner->ActiveInHierarchy();
     m_Components.push_back(&component);
     m_PendingStart.push_back(&component);
     if (component.m_Owner->ActiveInHierarchy()) ActivateComponent(component);
@@ -98,6 +99,9 @@ void World::UpdateActivation(SceneObject& object, bool parentActive) {
     if (active == object.m_ActiveInHierarchy) return;
     object.m_ActiveInHierarchy = active;
     auto& components = object.m_Components;
+    // Every component sees the new state before the first hook runs.
+    for (const auto& component : components)
+        component->m_OwnerActive = active;
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];
         if (component.IsDestroyed()) continue;
@@ -125,6 +129,8 @@ void World::MarkDestroyed(SceneObject& object) {
         MarkDestroyed(*components[i]);
     object.m_Destroyed = true;
     object.m_ActiveInHierarchy = false;
+    for (const auto& component : components)
+        component->m_OwnerActive = false;
     m_Registry.Remove(object.m_Handle);
     ++m_DestroyedObjectCount;
     const auto& children = object.GetTransform().Children();
