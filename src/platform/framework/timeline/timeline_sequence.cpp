@@ -60,7 +60,8 @@ runtime::Task<> TimelineSequence::RunTracks(runtime::TaskScheduler& tasks, Scrip
     const double start = tasks.GetTime().Now(mode);
     while (true) {
         if (ShouldStop()) throw runtime::TaskCancelledError();
-        const float duration = Duration() > 0.0f ? Duration() : 0.0f;
+        const float total = Duration();
+        const float duration = total > 0.0f ? total : 0.0f;
         const double elapsed = tasks.GetTime().Now(mode) - start;
         const float t = duration > 0.0f ? static_cast<float>(elapsed / duration) : 1.0f;
         for (const auto& track : m_Tracks) {
