@@ -99,6 +99,19 @@ TEST_F(TimelineSequenceTest, ClipsEditedOrAddedDuringARunTakeEffectInThatRun) {
     EXPECT_EQ(m_Journal, (Journal{"late.Start@3", "late.Complete@3"}));
 }
 
+// While every clip waits for a later point the run leaves the tracks alone; moving a waiting
+// clip earlier wakes them.
+TEST_F(TimelineSequenceTest, AClipMovedEarlierWhileTheRunWaitsStartsAtItsNewPoint) {
+    AddClip(0.0f, 0.0f, "mark");
+    AddClip(0.75f, 0.0f, "moved");
+    const runtime::Task<> run = Run();
+    Step();
+    m_Sequence.Clips().GetClip(1)->SetTime(0.25f);
+    Step();
+    EXPECT_EQ(m_Journal, (Journal{"mark.Start@0", "mark.Complete@0", "moved.Start@2",
+                                  "moved.Complete@2"}));
+}
+
 TEST_F(TimelineSequenceTest, RunReadsItsOwnClock) {
     m_World.GetTime().SetTimeScale(0.0f);
     const runtime::Task<> game = Run();

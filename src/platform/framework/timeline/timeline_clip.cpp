@@ -1,6 +1,9 @@
 #include "platform/framework/timeline/timeline_clip.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "platform/framework/timeline/timeline_track.h"
 
 namespace riposte::framework {
 
@@ -14,6 +17,19 @@ float TimelineClip::Duration() const {
     const float maximum = std::max(minimum, 1.0f - Time());
     if (!(m_Duration > minimum)) return minimum;
     return std::min(m_Duration, maximum);
+}
+
+float TimelineClip::IdleUntil() const {
+    constexpr float NEVER = std::numeric_limits<float>::infinity();
+    if (m_State == State::Done) return NEVER;
+    if (!m_HasRunMarks) return -NEVER;
+    if (m_State == State::Waiting) return m_RunStart;
+    return UpdatesWhileRunning() ? -NEVER : m_RunEnd;
+}
+
+void TimelineClip::Edited() {
+    m_HasRunMarks = false;
+    if (m_Track != nullptr) m_Track->ClipEdited();
 }
 
 void TimelineClip::Advance(TimelineRun& run, float t) {

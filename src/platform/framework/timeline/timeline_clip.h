@@ -7,6 +7,8 @@
 
 namespace riposte::framework {
 
+class TimelineTrack;
+
 // How a track's clips are drawn and edited: a mark at one point, or a span.
 enum class ClipKind : std::int32_t { SinglePoint = 0, Range = 1 };
 
@@ -38,11 +40,11 @@ public:
     // Authoring; the values are kept as given and clamped when read.
     void SetTime(float time) {
         m_Time = time;
-        m_HasRunMarks = false;
+        Edited();
     }
     void SetDuration(float duration) {
         m_Duration = duration;
-        m_HasRunMarks = false;
+        Edited();
     }
 
     // Written as {"m_Time", "m_Duration"}, fractions of the timeline (0 to 1); a type with data
@@ -50,7 +52,7 @@ public:
     virtual void Fields(runtime::FieldVisitor& visitor) {
         visitor.Visit("m_Time", m_Time, runtime::FieldRange{0.0, 1.0});
         visitor.Visit("m_Duration", m_Duration, runtime::FieldRange{0.0, 1.0});
-        m_HasRunMarks = false;
+        Edited();
     }
 
     // Run side, called by the track. Advances the clip to elapsed ratio `t` of `run`, comparing
@@ -77,6 +79,9 @@ protected:
     virtual void OnUpdate(TimelineRun& /*run*/, float /*ratio*/) {}
     virtual void OnComplete(TimelineRun& /*run*/) {}
     virtual void OnCancel(TimelineRun& /*run*/) {}
+    // False for a type whose OnUpdate does nothing: a run then leaves the clip alone between
+    // its start and its end.
+    virtual bool UpdatesWhileRunning() const { return true; }
 
 private:
     // Only the track starts a run on its clips, so that it can tell when all of them are done.
@@ -89,7 +94,15 @@ private:
         m_State = State::Waiting;
         m_HasRunMarks = false;
     }
+    // The elapsed ratio below which advancing the clip does nothing: its start while it waits,
+    // its end while it runs without per-frame updates, never once it is done; none (minus
+    // infinity) when the clip must be advanced.
+    float IdleUntil() const;
+    // The time or duration changed: the run marks are mapped again and the track is told.
+    void Edited();
 
+    // The track holding the clip, told of its edits; none outside a track.
+    TimelineTrack* m_Track = nullptr;
     float m_Time;
     float m_Duration;
     // The dilated start and end of the current run, valid while m_HasRunMarks.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -68,7 +69,7 @@ public:
     void Cancel() { m_CancelRequested = m_IsRunning; }
 
     // Written as {"m_Tracks": [{"type": ...}, ...]}.
-    void Fields(runtime::FieldVisitor& visitor) { visitor.Visit("m_Tracks", m_Tracks); }
+    void Fields(runtime::FieldVisitor& visitor);
 
 protected:
     // No tracks.
@@ -78,10 +79,19 @@ protected:
     void AddTrack(std::unique_ptr<TimelineTrack> track);
 
 private:
+    friend class TimelineTrack;
+
     runtime::Task<> RunTracks(runtime::TaskScheduler& tasks, ScriptArgs args);
     bool ShouldStop() const;
+    // Updates the tracks unless the elapsed ratio `t` is below what every track idles until.
+    void UpdateTracks(TimelineRun& run, float t);
+    // A track's clips were added or edited: the next frame updates every track.
+    void TrackEdited();
 
     std::vector<std::unique_ptr<TimelineTrack>> m_Tracks;
+    // The least of the tracks' IdleUntil after the last update; none after an edit.
+    float m_IdleUntil = -std::numeric_limits<float>::infinity();
+    bool m_TracksEdited = false;
     runtime::Task<> m_Running;
     bool m_IsRunning = false;
     bool m_CancelRequested = false;
