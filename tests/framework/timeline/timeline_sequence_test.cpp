@@ -108,8 +108,8 @@ TEST_F(TimelineSequenceTest, AClipMovedEarlierWhileTheRunWaitsStartsAtItsNewPoin
     Step();
     m_Sequence.Clips().GetClip(1)->SetTime(0.25f);
     Step();
-    EXPECT_EQ(m_Journal, (Journal{"mark.Start@0", "mark.Complete@0", "moved.Start@2",
-                                  "moved.Complete@2"}));
+    EXPECT_EQ(m_Journal,
+              (Journal{"mark.Start@0", "mark.Complete@0", "moved.Start@2", "moved.Complete@2"}));
 }
 
 TEST_F(TimelineSequenceTest, RunReadsItsOwnClock) {
