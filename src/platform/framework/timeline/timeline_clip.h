@@ -57,9 +57,9 @@ public:
 
     // Run side, called by the track. Advances the clip to elapsed ratio `t` of `run`, comparing
     // it with the clip's start and end mapped through the run's dilation. The two points are
-    // mapped when a run first advances the clip and kept for the rest of the run (the dilation
-    // of a run does not change while it runs); editing the clip's time or duration maps them
-    // again at the next advance. A clip that has completed is not looked at again.
+    // mapped when a run first advances the clip and kept while no clip of the sequence is
+    // edited (the dilation depends on nothing else during a run). A clip that has completed is
+    // not looked at again.
     void Advance(TimelineRun& run, float t);
     // The run ends cancelled: a clip that has started and not completed is cancelled.
     void Cancel(TimelineRun& run);
@@ -100,6 +100,9 @@ private:
     float IdleUntil() const;
     // The time or duration changed: the run marks are mapped again and the track is told.
     void Edited();
+    // The run's dilation may have changed (a clip of the sequence was edited): the run marks
+    // are mapped again at the next advance.
+    void ForgetRunMarks() { m_HasRunMarks = false; }
 
     // The track holding the clip, told of its edits; none outside a track.
     TimelineTrack* m_Track = nullptr;

@@ -30,12 +30,19 @@ void TimelineSequence::Fields(runtime::FieldVisitor& visitor) {
 
 void TimelineSequence::TrackEdited() {
     m_TracksEdited = true;
+    m_RunMarksStale = true;
     m_IdleUntil = -std::numeric_limits<float>::infinity();
 }
 
 // A clip's hook may edit tracks already passed, which then need the next frame after all.
 void TimelineSequence::UpdateTracks(TimelineRun& run, float t) {
     if (t < m_IdleUntil) return;
+    if (m_RunMarksStale) {
+        m_RunMarksStale = false;
+        for (const auto& track : m_Tracks) {
+            if (track != nullptr) track->ForgetRunMarks();
+        }
+    }
     m_TracksEdited = false;
     float idleUntil = std::numeric_limits<float>::infinity();
     for (const auto& track : m_Tracks) {
@@ -82,6 +89,7 @@ runtime::Task<> TimelineSequence::RunTracks(runtime::TaskScheduler& tasks, Scrip
     m_CancelRequested = false;
     RunScope scope{*this, run};
     m_IdleUntil = -std::numeric_limits<float>::infinity();
+    m_RunMarksStale = false;
     for (const auto& track : m_Tracks) {
         if (track != nullptr) track->Reset();
     }

@@ -50,6 +50,12 @@ bool TimelineTrack::RemoveClip(std::size_t index) {
     return true;
 }
 
+void TimelineTrack::ForgetRunMarks() {
+    for (const auto& clip : m_Clips) {
+        if (clip != nullptr) clip->ForgetRunMarks();
+    }
+}
+
 void TimelineTrack::Reset() {
     m_Finished = false;
     m_IdleUntil = -std::numeric_limits<float>::infinity();

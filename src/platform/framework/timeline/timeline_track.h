@@ -77,6 +77,8 @@ private:
 
     // A clip was added or edited: the next update advances every clip, and the sequence is told.
     void ClipEdited();
+    // Every clip maps its run marks again at its next advance.
+    void ForgetRunMarks();
     // Makes the track the owner of its clips' edits.
     void Adopt(TimelineClip& clip) { clip.m_Track = this; }
 
