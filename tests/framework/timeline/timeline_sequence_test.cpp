@@ -81,6 +81,37 @@ TEST_F(TimelineSequenceTest, ClipPointsAreComparedAfterDilation) {
     EXPECT_EQ(m_Journal, (Journal{"half.Start@1", "half.Complete@1"}));
 }
 
+// A run keeps each clip's dilated points between frames and skips a track whose clips are all
+// done; editing a clip, or adding one to a finished track, still takes effect in the same run.
+TEST_F(TimelineSequenceTest, ClipsEditedOrAddedDuringARunTakeEffectInThatRun) {
+    AddClip(0.0f, 0.0f, "mark");
+    AddClip(0.25f, 0.5f, "span");
+    const runtime::Task<> run = Run();
+    Step();
+    ASSERT_EQ(m_Journal.back(), "span.Update(0)@1");
+    m_Sequence.Clips().GetClip(1)->SetDuration(0.25f);  // now ends at 0.5
+    Step();
+    EXPECT_EQ(m_Journal.back(), "span.Complete@2");
+
+    m_Journal.clear();
+    AddClip(0.75f, 0.0f, "late");  // on a track whose clips have all completed
+    Step();
+    EXPECT_EQ(m_Journal, (Journal{"late.Start@3", "late.Complete@3"}));
+}
+
+// While every clip waits for a later point the run leaves the tracks alone; moving a waiting
+// clip earlier wakes them.
+TEST_F(TimelineSequenceTest, AClipMovedEarlierWhileTheRunWaitsStartsAtItsNewPoint) {
+    AddClip(0.0f, 0.0f, "mark");
+    AddClip(0.75f, 0.0f, "moved");
+    const runtime::Task<> run = Run();
+    Step();
+    m_Sequence.Clips().GetClip(1)->SetTime(0.25f);
+    Step();
+    EXPECT_EQ(m_Journal,
+              (Journal{"mark.Start@0", "mark.Complete@0", "moved.Start@2", "moved.Complete@2"}));
+}
+
 TEST_F(TimelineSequenceTest, RunReadsItsOwnClock) {
     m_World.GetTime().SetTimeScale(0.0f);
     const runtime::Task<> game = Run();

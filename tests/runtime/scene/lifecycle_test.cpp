@@ -74,6 +74,34 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtreeAndReactivationReEnab
     EXPECT_EQ(journal, (Journal{"p.OnDisable@1", "c.OnDisable@1", "p.OnEnable@2", "c.OnEnable@2"}));
 }
 
+// Components keep their object's activity themselves: every change of the hierarchy reaches
+// them at once, a sibling's hook already sees it, and new components take it when added.
+// Destruction goes component by component: b is still live while a is torn down.
+TEST_F(LifecycleTest, ActiveAndEnabledFollowsEveryChangeOfTheHierarchyAtOnce) {
+    SceneObject& parent = world.CreateObject("parent");
+    SceneObject& child = world.CreateObject("child");
+    auto& a = child.AddComponent<RecordingComponent>(journal, "a");
+    auto& b = child.AddComponent<RecordingComponent>(journal, "b");
+    Journal seen;
+    a.onHook = [&](const std::string& hook) {
+        seen.push_back(hook + (b.IsActiveAndEnabled() ? " b on" : " b off"));
+    };
+    parent.SetActive(false);
+
+    child.GetTransform().SetParent(&parent.GetTransform());
+    EXPECT_FALSE(b.IsActiveAndEnabled());
+    EXPECT_FALSE(child.AddComponent<RecordingComponent>(journal, "c").IsActiveAndEnabled());
+    child.GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(b.IsActiveAndEnabled());
+    child.SetActive(false);
+    EXPECT_FALSE(b.IsActiveAndEnabled());
+    child.SetActive(true);
+    world.Destroy(child);
+    EXPECT_FALSE(b.IsActiveAndEnabled());
+    EXPECT_EQ(seen, (Journal{"OnDisable b off", "OnEnable b on", "OnDisable b off", "OnEnable b on",
+                             "OnDisable b on", "OnDestroy b on"}));
+}
+
 TEST_F(LifecycleTest, ObjectCreatedInactiveAwakesWhenFirstActivated) {
     SceneObject& parent = world.CreateObject("parent");
     parent.SetActive(false);

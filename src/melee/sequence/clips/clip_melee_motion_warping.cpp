@@ -6,7 +6,7 @@
 namespace riposte::melee {
 
 ClipMeleeMotionWarping::ClipMeleeMotionWarping(float time, float duration)
-    : TimelineClip(time, duration),
+    : ClipMeleeMark(time, duration),
       m_Self(GetLocationMeleeSelfToTarget::Create()),
       m_Target(framework::GetLocationNone::Create()) {}
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "melee/sequence/clips/melee_clips.h"
 #include "platform/framework/easing/easing.h"
 #include "platform/framework/locations/location_ref.h"
 #include "platform/framework/scripting/script_args.h"
 #include "platform/framework/scripting/script_conditions.h"
-#include "platform/framework/timeline/timeline_clip.h"
 #include "platform/framework/values/value_getter.h"
 #include "platform/runtime/serialization/field_visitor.h"
 
@@ -18,7 +18,7 @@ namespace riposte::melee {
 //
 // The attacker is placed by GetLocationMeleeSelfToTarget (one unit from its target, on its own
 // side) by default; the target's location defaults to no location.
-class ClipMeleeMotionWarping final : public framework::TimelineClip {
+class ClipMeleeMotionWarping final : public ClipMeleeMark {
 public:
     ClipMeleeMotionWarping() : ClipMeleeMotionWarping(0.0f, 0.3f) {}
     explicit ClipMeleeMotionWarping(float time) : ClipMeleeMotionWarping(time, 0.0f) {}

@@ -1,6 +1,9 @@
 #include "platform/framework/timeline/timeline_clip.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "platform/framework/timeline/timeline_track.h"
 
 namespace riposte::framework {
 
@@ -16,7 +19,28 @@ float TimelineClip::Duration() const {
     return std::min(m_Duration, maximum);
 }
 
-void TimelineClip::Advance(TimelineRun& run, float t, float start, float end) {
+float TimelineClip::IdleUntil() const {
+    constexpr float NEVER = std::numeric_limits<float>::infinity();
+    if (m_State == State::Done) return NEVER;
+    if (!m_HasRunMarks) return -NEVER;
+    if (m_State == State::Waiting) return m_RunStart;
+    return UpdatesWhileRunning() ? -NEVER : m_RunEnd;
+}
+
+void TimelineClip::Edited() {
+    m_HasRunMarks = false;
+    if (m_Track != nullptr) m_Track->ClipEdited();
+}
+
+void TimelineClip::Advance(TimelineRun& run, float t) {
+    if (m_State == State::Done) return;
+    if (!m_HasRunMarks) {
+        m_RunStart = run.GetDilated(Time());
+        m_RunEnd = run.GetDilated(End());
+        m_HasRunMarks = true;
+    }
+    const float start = m_RunStart;
+    const float end = m_RunEnd;
     if (m_State == State::Waiting) {
         if (!(t >= start)) return;
         m_State = State::Running;

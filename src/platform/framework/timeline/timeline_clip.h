@@ -7,6 +7,8 @@
 
 namespace riposte::framework {
 
+class TimelineTrack;
+
 // How a track's clips are drawn and edited: a mark at one point, or a span.
 enum class ClipKind : std::int32_t { SinglePoint = 0, Range = 1 };
 
@@ -36,25 +38,35 @@ public:
     virtual float MinDuration() const { return 0.0f; }
 
     // Authoring; the values are kept as given and clamped when read.
-    void SetTime(float time) { m_Time = time; }
-    void SetDuration(float duration) { m_Duration = duration; }
+    void SetTime(float time) {
+        m_Time = time;
+        Edited();
+    }
+    void SetDuration(float duration) {
+        m_Duration = duration;
+        Edited();
+    }
 
     // Written as {"m_Time", "m_Duration"}, fractions of the timeline (0 to 1); a type with data
     // of its own calls this first.
     virtual void Fields(runtime::FieldVisitor& visitor) {
         visitor.Visit("m_Time", m_Time, runtime::FieldRange{0.0, 1.0});
         visitor.Visit("m_Duration", m_Duration, runtime::FieldRange{0.0, 1.0});
+        Edited();
     }
 
-    // Run side, called by the track. Forgets the previous run: the clip waits for its start.
-    void Reset() { m_State = State::Waiting; }
-    // Advances the clip to elapsed ratio `t` of `run`, its start and end being `start` and `end`
-    // on the run's (dilated) timeline.
-    void Advance(TimelineRun& run, float t, float start, float end);
+    // Run side, called by the track. Advances the clip to elapsed ratio `t` of `run`, comparing
+    // it with the clip's start and end mapped through the run's dilation. The two points are
+    // mapped when a run first advances the clip and kept while no clip of the sequence is
+    // edited (the dilation depends on nothing else during a run). A clip that has completed is
+    // not looked at again.
+    void Advance(TimelineRun& run, float t);
     // The run ends cancelled: a clip that has started and not completed is cancelled.
     void Cancel(TimelineRun& run);
     // True between the clip's start and its completion (or cancellation) in the current run.
     bool IsRunning() const { return m_State == State::Running; }
+    // True once the clip has completed (or was cancelled) in the current run.
+    bool IsDone() const { return m_State == State::Done; }
 
 protected:
     TimelineClip(float time, float duration) : m_Time(time), m_Duration(duration) {}
@@ -67,13 +79,40 @@ protected:
     virtual void OnUpdate(TimelineRun& /*run*/, float /*ratio*/) {}
     virtual void OnComplete(TimelineRun& /*run*/) {}
     virtual void OnCancel(TimelineRun& /*run*/) {}
+    // False for a type whose OnUpdate does nothing: a run then leaves the clip alone between
+    // its start and its end.
+    virtual bool UpdatesWhileRunning() const { return true; }
 
 private:
-    enum class State { Waiting, Running, Done };
+    // Only the track starts a run on its clips, so that it can tell when all of them are done.
+    friend class TimelineTrack;
 
+    enum class State : std::uint8_t { Waiting, Running, Done };
+
+    // Forgets the previous run: the clip waits for its start, its run marks to be mapped.
+    void Reset() {
+        m_State = State::Waiting;
+        m_HasRunMarks = false;
+    }
+    // The elapsed ratio below which advancing the clip does nothing: its start while it waits,
+    // its end while it runs without per-frame updates, never once it is done; none (minus
+    // infinity) when the clip must be advanced.
+    float IdleUntil() const;
+    // The time or duration changed: the run marks are mapped again and the track is told.
+    void Edited();
+    // The run's dilation may have changed (a clip of the sequence was edited): the run marks
+    // are mapped again at the next advance.
+    void ForgetRunMarks() { m_HasRunMarks = false; }
+
+    // The track holding the clip, told of its edits; none outside a track.
+    TimelineTrack* m_Track = nullptr;
     float m_Time;
     float m_Duration;
+    // The dilated start and end of the current run, valid while m_HasRunMarks.
+    float m_RunStart = 0.0f;
+    float m_RunEnd = 0.0f;
     State m_State = State::Waiting;
+    bool m_HasRunMarks = false;
 };
 
 }  // namespace riposte::framework

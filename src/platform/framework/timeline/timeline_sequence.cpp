@@ -1,5 +1,7 @@
 #include "platform/framework/timeline/timeline_sequence.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/framework/timeline/timeline_run.h"
@@ -14,7 +16,41 @@ TimelineSequence::~TimelineSequence() { m_Running.Cancel(); }
 void TimelineSequence::AddTrack(std::unique_ptr<TimelineTrack> track) {
     if (track == nullptr)
         throw runtime::ArgumentError("TimelineSequence::AddTrack: the track is null");
-    m_Tracks.push_back(std::move(track));
+    m_Tracks.emplace_back(std::move(track))->m_Sequence = this;
+    TrackEdited();
+}
+
+void TimelineSequence::Fields(runtime::FieldVisitor& visitor) {
+    visitor.Visit("m_Tracks", m_Tracks);
+    for (const auto& track : m_Tracks) {
+        if (track != nullptr) track->m_Sequence = this;
+    }
+    TrackEdited();
+}
+
+void TimelineSequence::TrackEdited() {
+    m_TracksEdited = true;
+    m_RunMarksStale = true;
+    m_IdleUntil = -std::numeric_limits<float>::infinity();
+}
+
+// A clip's hook may edit tracks already passed, which then need the next frame after all.
+void TimelineSequence::UpdateTracks(TimelineRun& run, float t) {
+    if (t < m_IdleUntil) return;
+    if (m_RunMarksStale) {
+        m_RunMarksStale = false;
+        for (const auto& track : m_Tracks) {
+            if (track != nullptr) track->ForgetRunMarks();
+        }
+    }
+    m_TracksEdited = false;
+    float idleUntil = std::numeric_limits<float>::infinity();
+    for (const auto& track : m_Tracks) {
+        if (track == nullptr) continue;
+        track->Update(run, t);
+        idleUntil = std::min(idleUntil, track->IdleUntil());
+    }
+    m_IdleUntil = m_TracksEdited ? -std::numeric_limits<float>::infinity() : idleUntil;
 }
 
 runtime::Task<> TimelineSequence::Run(runtime::TaskScheduler& tasks, ScriptArgs args) {
@@ -52,6 +88,8 @@ runtime::Task<> TimelineSequence::RunTracks(runtime::TaskScheduler& tasks, Scrip
     m_IsRunning = true;
     m_CancelRequested = false;
     RunScope scope{*this, run};
+    m_IdleUntil = -std::numeric_limits<float>::infinity();
+    m_RunMarksStale = false;
     for (const auto& track : m_Tracks) {
         if (track != nullptr) track->Reset();
     }
@@ -60,12 +98,11 @@ runtime::Task<> TimelineSequence::RunTracks(runtime::TaskScheduler& tasks, Scrip
     const double start = tasks.GetTime().Now(mode);
     while (true) {
         if (ShouldStop()) throw runtime::TaskCancelledError();
-        const float duration = Duration() > 0.0f ? Duration() : 0.0f;
+        const float total = Duration();
+        const float duration = total > 0.0f ? total : 0.0f;
         const double elapsed = tasks.GetTime().Now(mode) - start;
         const float t = duration > 0.0f ? static_cast<float>(elapsed / duration) : 1.0f;
-        for (const auto& track : m_Tracks) {
-            if (track != nullptr) track->Update(run, t);
-        }
+        UpdateTracks(run, t);
         if (elapsed >= duration) break;
         co_await runtime::NextFrame(tasks);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -49,7 +50,9 @@ public:
     // The clock a run reads.
     virtual runtime::TimeMode TimeMode() const = 0;
     // Maps a point of the authored timeline onto the run's, for comparing clip starts and ends
-    // with the elapsed ratio; identity unless a sequence says otherwise.
+    // with the elapsed ratio; identity unless a sequence says otherwise. A run maps each clip's
+    // points once, and again after any clip of the sequence is edited: the mapping may read the
+    // sequence's clips and what was fixed before the run, nothing that changes during it.
     virtual float GetDilated(float t) const { return t; }
 
     // Runs the timeline with `args`, waiting frames on `tasks`: takes the start time on
@@ -68,7 +71,7 @@ public:
     void Cancel() { m_CancelRequested = m_IsRunning; }
 
     // Written as {"m_Tracks": [{"type": ...}, ...]}.
-    void Fields(runtime::FieldVisitor& visitor) { visitor.Visit("m_Tracks", m_Tracks); }
+    void Fields(runtime::FieldVisitor& visitor);
 
 protected:
     // No tracks.
@@ -78,10 +81,22 @@ protected:
     void AddTrack(std::unique_ptr<TimelineTrack> track);
 
 private:
+    friend class TimelineTrack;
+
     runtime::Task<> RunTracks(runtime::TaskScheduler& tasks, ScriptArgs args);
     bool ShouldStop() const;
+    // Updates the tracks unless the elapsed ratio `t` is below what every track idles until.
+    void UpdateTracks(TimelineRun& run, float t);
+    // A track's clips were added or edited: the next frame maps every clip's run marks again
+    // (the dilation may read any clip) and updates every track.
+    void TrackEdited();
 
     std::vector<std::unique_ptr<TimelineTrack>> m_Tracks;
+    // The least of the tracks' IdleUntil after the last update; none after an edit.
+    float m_IdleUntil = -std::numeric_limits<float>::infinity();
+    bool m_TracksEdited = false;
+    // A clip was edited since the clips last mapped their run marks.
+    bool m_RunMarksStale = false;
     runtime::Task<> m_Running;
     bool m_IsRunning = false;
     bool m_CancelRequested = false;

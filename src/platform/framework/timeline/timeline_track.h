@@ -11,6 +11,8 @@
 
 namespace riposte::framework {
 
+class TimelineSequence;
+
 // Base of one track of a timeline: an ordered list of clips, with the editor rules of its type.
 // Tracks are polymorphic values, registered by class name for the base TimelineTrack, written as
 // {"type": "<class name>", "m_Clips": [...]}. Owns its clips; pinned (held by unique_ptr).
@@ -51,13 +53,17 @@ public:
     bool RemoveClip(std::size_t index);
 
     // Written as {"m_Clips": [...]}; a type with data of its own calls this first.
-    virtual void Fields(runtime::FieldVisitor& visitor) { visitor.Visit("m_Clips", m_Clips); }
+    virtual void Fields(runtime::FieldVisitor& visitor);
 
     // Run side, called by the sequence: forget the previous run; advance every clip to elapsed
     // ratio `t`, comparing with its dilated start and end; cancel the clips that are running.
+    // While `t` stays below IdleUntil() an update would change nothing (every clip waits for a
+    // later start, runs without per-frame updates towards a later end, or is done), so the
+    // clips are left alone; adding or editing a clip ends that.
     void Reset();
     void Update(TimelineRun& run, float t);
     void Cancel(TimelineRun& run);
+    float IdleUntil() const { return m_IdleUntil; }
 
 protected:
     // No clips.
@@ -66,7 +72,24 @@ protected:
     explicit TimelineTrack(std::unique_ptr<TimelineClip> clip);
 
 private:
+    friend class TimelineClip;
+    friend class TimelineSequence;
+
+    // A clip was added or edited: the next update advances every clip, and the sequence is told.
+    void ClipEdited();
+    // Every clip maps its run marks again at its next advance.
+    void ForgetRunMarks();
+    // Makes the track the owner of its clips' edits.
+    void Adopt(TimelineClip& clip) { clip.m_Track = this; }
+
     std::vector<std::unique_ptr<TimelineClip>> m_Clips;
+    // The sequence holding the track, told of its edits; none outside a sequence.
+    TimelineSequence* m_Sequence = nullptr;
+    float m_IdleUntil = -std::numeric_limits<float>::infinity();
+    // Every clip (none for an empty track) is done in the current run.
+    bool m_Finished = false;
+    // A clip was edited during the current update.
+    bool m_Edited = false;
 };
 
 }  // namespace riposte::framework

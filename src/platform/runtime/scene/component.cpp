@@ -7,10 +7,6 @@ namespace riposte::runtime {
 
 Transform& Component::GetTransform() const { return m_Owner->GetTransform(); }
 
-bool Component::IsActiveAndEnabled() const {
-    return m_Enabled && !IsDestroyed() && m_Owner->ActiveInHierarchy();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (enabled == m_Enabled) return;
     m_Enabled = enabled;

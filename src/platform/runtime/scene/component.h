@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/runtime/scene/world_object.h"
 #include "platform/runtime/tasks/task.h"
 #include "platform/runtime/tasks/task_list.h"
@@ -28,7 +30,7 @@ public:
     // Enabling or disabling runs OnEnable / OnDisable when the object is active in the hierarchy.
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and not destroyed.
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return m_Enabled && !IsDestroyed() && m_OwnerActive; }
     bool HasStarted() const { return m_Started; }
 
     // Keeps a routine of this component running; it is cancelled (never resumed again) when
@@ -46,9 +48,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -56,13 +55,31 @@ private:
     friend class World;
     friend class SceneObject;
 
-    SceneObject* m_Owner = nullptr;
-    TaskList m_Routines;
+    // The World's passes of every frame, in their order.
+    enum Pass : std::uint8_t { FIXED_UPDATE = 1, UPDATE = 2, LATE_UPDATE = 4 };
+
+    // The per-frame hooks (see the class comment); a type overrides those it needs. Reaching
+    // one of these bodies shows that the component's type has no hook of its own for that pass,
+    // so the World stops visiting the component in it. They are private so that no override
+    // can call them (it would be taken for no hook at all).
+    virtual void FixedUpdate() { m_Passes &= ~FIXED_UPDATE; }
+    virtual void Update() { m_Passes &= ~UPDATE; }
+    virtual void LateUpdate() { m_Passes &= ~LATE_UPDATE; }
+
+    // The flags come first, next to the object's table pointer, because the World reads them
+    // for every component in every pass of a frame.
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
     // True between an OnEnable and its OnDisable.
     bool m_Live = false;
+    // The owner's ActiveInHierarchy, copied by the World whenever that changes, so that
+    // IsActiveAndEnabled reads the component alone.
+    bool m_OwnerActive = false;
+    // The passes the World still visits the component in.
+    std::uint8_t m_Passes = FIXED_UPDATE | UPDATE | LATE_UPDATE;
+    SceneObject* m_Owner = nullptr;
+    TaskList m_Routines;
 };
 
 }  // namespace riposte::runtime

@@ -1,5 +1,7 @@
 #include "platform/runtime/tasks/task_scheduler.h"
 
+#include "platform/runtime/core/prefetch.h"
+
 namespace riposte::runtime {
 
 TaskScheduler::TaskScheduler(const Time& time) : m_Time(&time) {
@@ -21,8 +23,11 @@ void TaskScheduler::ResumeWaiting(const Time& time) {
     m_Time = &time;
     const std::int64_t frame = time.FrameCount();
     // Waits added by resumed tasks land past `count` and wait for the next pass.
+    // The waits lie in their tasks' frames, apart on the heap: each is fetched a few ahead.
+    constexpr std::size_t AHEAD = 4;
     const std::size_t count = m_Waits.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + AHEAD < count) Prefetch(m_Waits[i + AHEAD]);
         detail::SchedulerWait* const wait = m_Waits[i];
         if (wait == nullptr || wait->m_Frame >= frame || !wait->Poll(time)) continue;
         detail::TaskCore& task = *wait->m_Task;

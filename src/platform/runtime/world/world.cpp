@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/runtime/core/errors.h"
+#include "platform/runtime/core/prefetch.h"
 
 namespace riposte::runtime {
 
@@ -53,7 +54,10 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
 
 void World::RegisterComponent(Component& component) {
     Register(component);
-    m_Components.push_back(&component);
+    component.m_OwnerActive = component.m_Owner->ActiveInHierarchy();
+    m_FixedUpdates.push_back(&component);
+    m_Updates.push_back(&component);
+    m_LateUpdates.push_back(&component);
     m_PendingStart.push_back(&component);
     if (component.m_Owner->ActiveInHierarchy()) ActivateComponent(component);
 }
@@ -98,6 +102,9 @@ void World::UpdateActivation(SceneObject& object, bool parentActive) {
     if (active == object.m_ActiveInHierarchy) return;
     object.m_ActiveInHierarchy = active;
     auto& components = object.m_Components;
+    // Every component sees the new state before the first hook runs.
+    for (const auto& component : components)
+        component->m_OwnerActive = active;
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];
         if (component.IsDestroyed()) continue;
@@ -125,6 +132,8 @@ void World::MarkDestroyed(SceneObject& object) {
         MarkDestroyed(*components[i]);
     object.m_Destroyed = true;
     object.m_ActiveInHierarchy = false;
+    for (const auto& component : components)
+        component->m_OwnerActive = false;
     m_Registry.Remove(object.m_Handle);
     ++m_DestroyedObjectCount;
     const auto& children = object.GetTransform().Children();
@@ -156,16 +165,16 @@ void World::Step(float seconds) {
     if (m_FixedAccumulator >= fixedStep) {
         m_Time.EnterFixedStep();
         while (m_FixedAccumulator >= fixedStep) {
-            ForEachStarted([](Component& c) { c.FixedUpdate(); });
+            RunPass(m_FixedUpdates, Component::FIXED_UPDATE, [](Component& c) { c.FixedUpdate(); });
             m_Physics.FixedStep();
             m_FixedAccumulator -= fixedStep;
         }
         m_Time.LeaveFixedStep();
     }
 
-    ForEachStarted([](Component& c) { c.Update(); });
+    RunPass(m_Updates, Component::UPDATE, [](Component& c) { c.Update(); });
     m_Tasks.ResumeWaiting(m_Time);
-    ForEachStarted([](Component& c) { c.LateUpdate(); });
+    RunPass(m_LateUpdates, Component::LATE_UPDATE, [](Component& c) { c.LateUpdate(); });
     m_DrawList.RecordRenderers();
     FreeDestroyed();
 }
@@ -182,20 +191,32 @@ void World::StartPending() {
                   [](const Component* c) { return c->m_Started || c->IsDestroyed(); });
 }
 
-// Components added during the pass are not visited: they have not started.
+// Components added during the pass are not visited: they have not started. A component whose
+// call reached the base hook has no hook for the pass and leaves its list (a destroyed one is
+// still readable until the end of the frame). The components lie apart on the heap, so each
+// one's flags are fetched a few components ahead.
 template <class Hook>
-void World::ForEachStarted(Hook hook) {
-    const std::size_t count = m_Components.size();
+void World::RunPass(std::vector<Component*>& visited, std::uint8_t pass, Hook hook) {
+    constexpr std::size_t AHEAD = 4;
+    const std::size_t count = visited.size();
+    bool left = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *m_Components[i];
-        if (component.m_Started && component.IsActiveAndEnabled()) hook(component);
+        if (i + AHEAD < count) Prefetch(visited[i + AHEAD]);
+        Component& component = *visited[i];
+        if (!component.m_Started || !component.IsActiveAndEnabled()) continue;
+        hook(component);
+        left = left || (component.m_Passes & pass) == 0;
     }
+    if (left)
+        std::erase_if(visited, [pass](const Component* c) { return (c->m_Passes & pass) == 0; });
 }
 
 void World::FreeDestroyed() {
     if (m_DestroyedComponents.empty() && m_DestroyedObjectCount == 0) return;
     const auto destroyed = [](const Component* c) { return c->IsDestroyed(); };
-    std::erase_if(m_Components, destroyed);
+    std::erase_if(m_FixedUpdates, destroyed);
+    std::erase_if(m_Updates, destroyed);
+    std::erase_if(m_LateUpdates, destroyed);
     std::erase_if(m_PendingStart, destroyed);
     for (Component* component : m_DestroyedComponents) {
         SceneObject& owner = *component->m_Owner;

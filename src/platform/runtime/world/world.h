@@ -108,7 +108,7 @@ private:
     void MarkDestroyed(Component& component);
     void StartPending();
     template <class Hook>
-    void ForEachStarted(Hook hook);
+    void RunPass(std::vector<Component*>& visited, std::uint8_t pass, Hook hook);
     void FreeDestroyed();
 
     // Declared first, so services outlive every scene object and component.
@@ -134,8 +134,11 @@ private:
     double m_FixedAccumulator = 0.0;
 
     std::vector<std::unique_ptr<SceneObject>> m_Objects;
-    // Every component in the order added; destroyed ones leave at the end of the frame.
-    std::vector<Component*> m_Components;
+    // Per pass of a frame, every component in the order added, except those whose type has no
+    // hook for the pass; destroyed ones leave at the end of the frame.
+    std::vector<Component*> m_FixedUpdates;
+    std::vector<Component*> m_Updates;
+    std::vector<Component*> m_LateUpdates;
     std::vector<Component*> m_PendingStart;
     std::size_t m_DestroyedObjectCount = 0;
     std::vector<Component*> m_DestroyedComponents;
