@@ -7,7 +7,6 @@
 #include "platform/framework/timeline/timeline_run.h"
 #include "platform/runtime/core/errors.h"
 #include "platform/runtime/tasks/awaitables.h"
-#include "platform/runtime/tasks/task_cancelled_error.h"
 
 namespace riposte::framework {
 
@@ -97,7 +96,8 @@ runtime::Task<> TimelineSequence::RunTracks(runtime::TaskScheduler& tasks, Scrip
     const runtime::TimeMode mode = TimeMode();
     const double start = tasks.GetTime().Now(mode);
     while (true) {
-        if (ShouldStop()) throw runtime::TaskCancelledError();
+        // Ends cancelled without a throw: a cancelled run is common and a throw allocates.
+        if (ShouldStop()) co_await runtime::EndCancelled();
         const float total = Duration();
         const float duration = total > 0.0f ? total : 0.0f;
         const double elapsed = tasks.GetTime().Now(mode) - start;
