@@ -86,6 +86,10 @@ private:
     std::size_t m_DynamicSlot = 0;
     WorldShape m_Shape;
     glm::mat4 m_PoseMatrix{1.0f};
+    // A dynamic collider's box in its tree (the shape's, fattened) and the next dynamic
+    // collider on the same transform.
+    Aabb m_FatBounds;
+    Collider* m_NextDynamic = nullptr;
     // Colliders this one ignores contacts with (both sides record the pair).
     std::vector<Ref<Collider>> m_Ignored;
 };

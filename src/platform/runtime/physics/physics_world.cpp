@@ -107,7 +107,7 @@ Aabb TreeBounds(const WorldShape& shape) {
 }  // namespace
 
 void PhysicsWorld::Add(Collider& collider) {
-    const Transform& transform = collider.GetTransform();
+    Transform& transform = collider.GetTransform();
     const glm::mat4 localToWorld = transform.LocalToWorldMatrix();
     collider.m_PoseMatrix = localToWorld;
     collider.m_Shape = collider.ShapeAt(ColliderPose::Read(transform, localToWorld));
@@ -118,11 +118,13 @@ void PhysicsWorld::Add(Collider& collider) {
         ++m_StaticChanges;
         return;
     }
-    collider.m_Proxy = m_DynamicTree.CreateProxy(bounds.Expanded(DYNAMIC_AABB_MARGIN), &collider);
+    collider.m_FatBounds = bounds.Expanded(DYNAMIC_AABB_MARGIN);
+    collider.m_Proxy = m_DynamicTree.CreateProxy(collider.m_FatBounds, &collider);
     collider.m_DynamicSlot = m_Dynamic.size();
     m_Dynamic.push_back(&collider);
     ++m_DynamicChanges;
-    ++collider.GetTransform().m_DynamicColliders;
+    collider.m_NextDynamic = transform.m_DynamicColliders;
+    transform.m_DynamicColliders = &collider;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -139,7 +141,12 @@ void PhysicsWorld::Remove(Collider& collider) {
         m_Dynamic.pop_back();
         ++m_DynamicChanges;
         Transform& transform = collider.GetTransform();
-        if (--transform.m_DynamicColliders == 0) Unlist(transform);
+        Collider** link = &transform.m_DynamicColliders;
+        while (*link != &collider)
+            link = &(*link)->m_NextDynamic;
+        *link = collider.m_NextDynamic;
+        collider.m_NextDynamic = nullptr;
+        if (transform.m_DynamicColliders == nullptr) Unlist(transform);
     }
     collider.m_Proxy = -1;
 }
@@ -157,8 +164,9 @@ void PhysicsWorld::UpdatePose(Collider& collider, const glm::mat4& localToWorld)
     if (collider.m_Static) {
         m_StaticTree.MoveProxy(collider.m_Proxy, bounds);
         ++m_StaticChanges;
-    } else if (!m_DynamicTree.GetAabb(collider.m_Proxy).Contains(bounds)) {
-        m_DynamicTree.MoveProxy(collider.m_Proxy, bounds.Expanded(DYNAMIC_AABB_MARGIN));
+    } else if (!collider.m_FatBounds.Contains(bounds)) {
+        collider.m_FatBounds = bounds.Expanded(DYNAMIC_AABB_MARGIN);
+        m_DynamicTree.MoveProxy(collider.m_Proxy, collider.m_FatBounds);
     }
 }
 
@@ -181,9 +189,8 @@ void PhysicsWorld::SyncTransforms() {
     for (Transform* transform : m_Moved) {
         transform->m_MovedSlot = -1;
         const glm::mat4 localToWorld = transform->LocalToWorldMatrix();
-        for (const auto& component : transform->GetSceneObject().Components()) {
-            auto* collider = dynamic_cast<Collider*>(component.get());
-            if (collider == nullptr || collider->m_Proxy < 0 || collider->m_Static) continue;
+        for (Collider* collider = transform->m_DynamicColliders; collider != nullptr;
+             collider = collider->m_NextDynamic) {
             if (localToWorld != collider->m_PoseMatrix) UpdatePose(*collider, localToWorld);
         }
     }
@@ -326,7 +333,8 @@ int PhysicsWorld::Overlap(const Shape& shape, std::span<Collider*> results, Laye
     Prepare();
     m_OverlapFound.clear();
     ForEachCandidate(BoundsOf(shape), [&](Collider& collider) {
-        if (Accepts(collider, mask, hitTriggers) && Overlaps(shape, collider.m_Shape)) {
+        // The shape test first: it reads only the collider, where the filters reach its object.
+        if (Overlaps(shape, collider.m_Shape) && Accepts(collider, mask, hitTriggers)) {
             m_OverlapFound.push_back({collider.GetInstanceID(), &collider});
         }
     });
