@@ -106,19 +106,26 @@ private:
 template <class Visit>
 void DynamicAabbTree::Query(const Aabb& aabb, Visit&& visit) {
     if (m_Root == NULL_NODE || !m_Nodes[Index(m_Root)].aabb.Overlaps(aabb)) return;
-    // Children are tested before they are pushed, so the stack holds only nodes that overlap.
+    if (m_Nodes[Index(m_Root)].IsLeaf()) {
+        visit(m_Root);
+        return;
+    }
+    // Children are tested where their parent is read: an overlapping leaf is visited at once,
+    // an overlapping inner node pushed, so the stack holds only inner nodes that overlap.
     std::int32_t* const base = StackBase();
     std::int32_t* top = base;
     *top++ = m_Root;
     while (top != base) {
-        const std::int32_t id = *--top;
-        const Node& node = m_Nodes[Index(id)];
-        if (node.IsLeaf()) {
-            visit(id);
-            continue;
+        const Node& node = m_Nodes[Index(*--top)];
+        for (const std::int32_t child : {node.child1, node.child2}) {
+            const Node& c = m_Nodes[Index(child)];
+            if (!c.aabb.Overlaps(aabb)) continue;
+            if (c.IsLeaf()) {
+                visit(child);
+            } else {
+                *top++ = child;
+            }
         }
-        if (m_Nodes[Index(node.child2)].aabb.Overlaps(aabb)) *top++ = node.child2;
-        if (m_Nodes[Index(node.child1)].aabb.Overlaps(aabb)) *top++ = node.child1;
     }
 }
 
