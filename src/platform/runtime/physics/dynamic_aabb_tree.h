@@ -110,21 +110,35 @@ void DynamicAabbTree::Query(const Aabb& aabb, Visit&& visit) {
         visit(m_Root);
         return;
     }
-    // Children are tested where their parent is read: an overlapping leaf is visited at once,
-    // an overlapping inner node pushed, so the stack holds only inner nodes that overlap.
+    // Children are tested where their parent is read: an overlapping leaf is visited at once;
+    // the descent goes on into an overlapping inner child and pushes the second only when both
+    // overlap, so the stack holds only inner nodes that overlap.
     std::int32_t* const base = StackBase();
     std::int32_t* top = base;
-    *top++ = m_Root;
-    while (top != base) {
-        const Node& node = m_Nodes[Index(*--top)];
-        for (const std::int32_t child : {node.child1, node.child2}) {
-            const Node& c = m_Nodes[Index(child)];
-            if (!c.aabb.Overlaps(aabb)) continue;
-            if (c.IsLeaf()) {
-                visit(child);
-            } else {
-                *top++ = child;
-            }
+    std::int32_t id = m_Root;
+    for (;;) {
+        const Node& node = m_Nodes[Index(id)];
+        const Node& first = m_Nodes[Index(node.child1)];
+        const Node& second = m_Nodes[Index(node.child2)];
+        bool descendFirst = first.aabb.Overlaps(aabb);
+        bool descendSecond = second.aabb.Overlaps(aabb);
+        if (descendFirst && first.IsLeaf()) {
+            visit(node.child1);
+            descendFirst = false;
+        }
+        if (descendSecond && second.IsLeaf()) {
+            visit(node.child2);
+            descendSecond = false;
+        }
+        if (descendFirst) {
+            if (descendSecond) *top++ = node.child2;
+            id = node.child1;
+        } else if (descendSecond) {
+            id = node.child2;
+        } else if (top != base) {
+            id = *--top;
+        } else {
+            return;
         }
     }
 }
