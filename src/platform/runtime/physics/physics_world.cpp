@@ -108,10 +108,7 @@ Aabb TreeBounds(const WorldShape& shape) {
 
 void PhysicsWorld::Add(Collider& collider) {
     Transform& transform = collider.GetTransform();
-    collider.m_Pose = ColliderPose::Read(transform, transform.LocalToWorldMatrix());
-    collider.m_Shape = collider.ShapeAt(collider.m_Pose);
-    collider.m_TreeBounds = TreeBounds(collider.m_Shape);
-    collider.m_ShapeStale = false;
+    BuildShape(collider, transform.LocalToWorldMatrix());
     const Aabb& bounds = collider.m_TreeBounds;
     if (collider.m_Static) {
         collider.m_Proxy = m_StaticTree.CreateProxy(bounds, &collider);
@@ -159,10 +156,7 @@ void PhysicsWorld::Refresh(Collider& collider) {
 // Static boxes are kept tight; dynamic ones move in their tree only when the shape leaves
 // their fat box.
 void PhysicsWorld::UpdatePose(Collider& collider, const glm::mat4& localToWorld) {
-    collider.m_Pose = ColliderPose::Read(collider.GetTransform(), localToWorld);
-    collider.m_Shape = collider.ShapeAt(collider.m_Pose);
-    collider.m_TreeBounds = TreeBounds(collider.m_Shape);
-    collider.m_ShapeStale = false;
+    BuildShape(collider, localToWorld);
     const Aabb& bounds = collider.m_TreeBounds;
     if (collider.m_Static) {
         m_StaticTree.MoveProxy(collider.m_Proxy, bounds);
@@ -207,14 +201,15 @@ bool PhysicsWorld::ShiftStaysInFatBounds(const Collider& collider, const Transfo
         {bounds.min + shift - glm::vec3(slack), bounds.max + shift + glm::vec3(slack)});
 }
 
+void PhysicsWorld::BuildShape(Collider& collider, const glm::mat4& localToWorld) {
+    collider.m_Pose = ColliderPose::Read(collider.GetTransform(), localToWorld);
+    collider.m_Shape = collider.ShapeAt(collider.m_Pose);
+    collider.m_TreeBounds = TreeBounds(collider.m_Shape);
+    collider.m_ShapeStale = false;
+}
+
 const WorldShape& PhysicsWorld::ShapeOf(Collider& collider) {
-    if (collider.m_ShapeStale) {
-        const Transform& transform = collider.GetTransform();
-        collider.m_Pose = ColliderPose::Read(transform, transform.LocalToWorldMatrix());
-        collider.m_Shape = collider.ShapeAt(collider.m_Pose);
-        collider.m_TreeBounds = TreeBounds(collider.m_Shape);
-        collider.m_ShapeStale = false;
-    }
+    if (collider.m_ShapeStale) BuildShape(collider, collider.GetTransform().LocalToWorldMatrix());
     return collider.m_Shape;
 }
 

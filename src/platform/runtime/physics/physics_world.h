@@ -177,6 +177,8 @@ private:
     // rebuilds it otherwise.
     void SyncDynamic(Collider& collider, const Transform& transform);
     static bool ShiftStaysInFatBounds(const Collider& collider, const Transform& transform);
+    // Builds the collider's shape, pose and tree bounds at `localToWorld`; not stale after.
+    static void BuildShape(Collider& collider, const glm::mat4& localToWorld);
     // The collider's shape at its current pose, rebuilt first when stale.
     static const WorldShape& ShapeOf(Collider& collider);
     // Lists a transform carrying dynamic colliders whose world values went stale.
