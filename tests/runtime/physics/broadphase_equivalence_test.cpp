@@ -202,5 +202,69 @@ TEST(BroadphaseEquivalenceDynamic, MovedCollidersStayExact) {
     }
 }
 
+// Dynamic colliders whose objects shift a little (the moves a collider's shape follows
+// without a rebuild until a query reaches it), jump away, turn, rescale or follow a moved
+// parent, then are reached by capsules and rays: every answer is the
+// one of their current shapes.
+TEST(BroadphaseEquivalenceDynamic, ShiftedTurnedAndParentedCollidersStayExact) {
+    World world;
+    std::vector<Collider*> colliders;
+    BuildRandomScene(world, 600, SceneDensity::Dense, 23, false, colliders);
+    for (std::size_t i = 10; i < colliders.size(); i += 10) {  // a tenth carried by another
+        colliders[i]->GetTransform().SetParent(&colliders[i - 1]->GetTransform());
+    }
+    const float side = test::SceneSide(600, SceneDensity::Dense);
+    const auto poses = test::MakeQueryStream(80, side, 29);
+    Random random(31);
+    PhysicsWorld& physics = world.GetPhysics();
+    std::vector<Collider*> buffer(colliders.size());
+    std::vector<RaycastHit> rayHits(colliders.size());
+    for (std::size_t q = 0; q < poses.size(); ++q) {
+        for (int m = 0; m < 40; ++m) {
+            Transform& moved =
+                colliders[static_cast<std::size_t>(random.Range(0, 600))]->GetTransform();
+            switch (m % 5) {
+                case 0:
+                case 1:
+                    moved.SetPosition(moved.Position() + test::RandomDirection(random) * 0.02f);
+                    break;
+                case 2:  // far out of its box in the tree
+                    moved.SetPosition(test::RandomPoint(random, side));
+                    break;
+                case 3:
+                    moved.SetRotation(test::RandomRotation(random));
+                    break;
+                default:
+                    moved.SetLocalScale(moved.LocalScale() * random.Range(0.9f, 1.1f));
+                    break;
+            }
+        }
+        const QueryPose& pose = poses[q];
+        const Capsule capsule{pose.Point0(), pose.Point1(), pose.radius};
+        std::vector<Collider*> expected;
+        std::vector<std::pair<float, Collider*>> expectedRays;
+        const Ray ray{pose.center, pose.axis};
+        for (Collider* collider : colliders) {
+            const WorldShape shape = collider->GetWorldShape();
+            if (Overlaps(capsule, shape)) expected.push_back(collider);
+            RayShapeHit hit;
+            if (Raycast(ray, shape, side, hit)) expectedRays.emplace_back(hit.distance, collider);
+        }
+        std::stable_sort(expectedRays.begin(), expectedRays.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const int count =
+            physics.OverlapCapsule(capsule.point0, capsule.point1, capsule.radius, buffer,
+                                   LayerMask::Everything(), QueryTriggerInteraction::Collide);
+        ASSERT_EQ(std::vector<Collider*>(buffer.begin(), buffer.begin() + count), expected)
+            << "query " << q;
+        const int rayCount = physics.RaycastAll(ray.origin, ray.direction, side, rayHits,
+                                                LayerMask::Everything(),
+                                                QueryTriggerInteraction::Collide);
+        ASSERT_EQ(static_cast<std::size_t>(rayCount), expectedRays.size()) << "ray " << q;
+        for (std::size_t i = 0; i < expectedRays.size(); ++i)
+            EXPECT_EQ(rayHits[i].collider, expectedRays[i].second) << "ray " << q << " hit " << i;
+    }
+}
+
 }  // namespace
 }  // namespace riposte::runtime

@@ -35,7 +35,9 @@ struct ColliderPose {
 // Dynamic colliders (the default) follow their transform: once it changes, the first query (or
 // fixed step) after the change compares the object's world matrix with the one last read and
 // rebuilds the shape when it differs, so a moved transform is seen by the next query and an
-// unmoved collider costs nothing per query. Static colliders cost nothing per query: their pose is read when they are
+// unmoved collider costs nothing per query. A collider on a root object that only moved a
+// little (within the margin of its box in the tree) is rebuilt only when a query or step
+// reaches it. Static colliders cost nothing per query: their pose is read when they are
 // enabled, when a property of theirs changes and when SyncTransform is called.
 class Collider : public Component {
 public:
@@ -84,8 +86,17 @@ private:
     // Kept by the PhysicsWorld while the collider is in it.
     std::int32_t m_Proxy = -1;
     std::size_t m_DynamicSlot = 0;
+    // The shape, the pose it was built at and its tree bounds (before any fattening). A
+    // dynamic collider whose transform only shifted within its fat box keeps them and is
+    // marked stale: the shape is rebuilt when a query or step reads it.
     WorldShape m_Shape;
-    glm::mat4 m_PoseMatrix{1.0f};
+    ColliderPose m_Pose;
+    Aabb m_TreeBounds;
+    bool m_ShapeStale = false;
+    // A dynamic collider's box in its tree (the shape's, fattened) and the next dynamic
+    // collider on the same transform.
+    Aabb m_FatBounds;
+    Collider* m_NextDynamic = nullptr;
     // Colliders this one ignores contacts with (both sides record the pair).
     std::vector<Ref<Collider>> m_Ignored;
 };

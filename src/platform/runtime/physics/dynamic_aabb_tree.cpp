@@ -9,27 +9,34 @@ namespace riposte::runtime {
 std::int32_t DynamicAabbTree::AllocateNode() {
     if (m_FreeList == NULL_NODE) {
         m_Nodes.emplace_back();
+        m_Links.emplace_back();
         return static_cast<std::int32_t>(m_Nodes.size() - 1);
     }
     const std::int32_t node = m_FreeList;
-    m_FreeList = At(node).parent;
+    m_FreeList = LinkOf(node).parent;
     At(node) = Node{};
+    LinkOf(node) = Link{};
     return node;
 }
 
 void DynamicAabbTree::FreeNode(std::int32_t node) {
-    Node& freed = At(node);
+    Link& freed = LinkOf(node);
     freed.collider = nullptr;
     freed.parent = m_FreeList;
     freed.height = -1;
     m_FreeList = node;
 }
 
+std::int32_t* DynamicAabbTree::StackBase() {
+    const std::size_t needed = Index(Height()) + 2;
+    if (m_Stack.size() < needed) m_Stack.resize(needed);
+    return m_Stack.data();
+}
+
 std::int32_t DynamicAabbTree::CreateProxy(const Aabb& aabb, Collider* collider) {
     const std::int32_t proxy = AllocateNode();
-    Node& leaf = At(proxy);
-    leaf.aabb = aabb;
-    leaf.collider = collider;
+    At(proxy).aabb = aabb;
+    LinkOf(proxy).collider = collider;
     InsertLeaf(proxy);
     return proxy;
 }
@@ -71,20 +78,21 @@ std::int32_t DynamicAabbTree::ChooseSibling(const Aabb& aabb) const {
 void DynamicAabbTree::InsertLeaf(std::int32_t leaf) {
     if (m_Root == NULL_NODE) {
         m_Root = leaf;
-        At(leaf).parent = NULL_NODE;
+        LinkOf(leaf).parent = NULL_NODE;
         return;
     }
     const std::int32_t sibling = ChooseSibling(At(leaf).aabb);
-    const std::int32_t oldParent = At(sibling).parent;
+    const std::int32_t oldParent = LinkOf(sibling).parent;
     const std::int32_t newParent = AllocateNode();  // may move the node storage
     Node& parent = At(newParent);
-    parent.parent = oldParent;
     parent.aabb = At(leaf).aabb.Union(At(sibling).aabb);
-    parent.height = At(sibling).height + 1;
     parent.child1 = sibling;
     parent.child2 = leaf;
-    At(sibling).parent = newParent;
-    At(leaf).parent = newParent;
+    Link& parentLink = LinkOf(newParent);
+    parentLink.parent = oldParent;
+    parentLink.height = LinkOf(sibling).height + 1;
+    LinkOf(sibling).parent = newParent;
+    LinkOf(leaf).parent = newParent;
     if (oldParent == NULL_NODE) {
         m_Root = newParent;
     } else {
@@ -98,10 +106,10 @@ void DynamicAabbTree::RemoveLeaf(std::int32_t leaf) {
         m_Root = NULL_NODE;
         return;
     }
-    const std::int32_t parent = At(leaf).parent;
-    const std::int32_t grandParent = At(parent).parent;
+    const std::int32_t parent = LinkOf(leaf).parent;
+    const std::int32_t grandParent = LinkOf(parent).parent;
     const std::int32_t sibling = At(parent).child1 == leaf ? At(parent).child2 : At(parent).child1;
-    At(sibling).parent = grandParent;
+    LinkOf(sibling).parent = grandParent;
     FreeNode(parent);
     if (grandParent == NULL_NODE) {
         m_Root = sibling;
@@ -125,47 +133,46 @@ void DynamicAabbTree::RepairUpwards(std::int32_t node) {
     while (node != NULL_NODE) {
         node = Balance(node);
         Refit(node);
-        node = At(node).parent;
+        node = LinkOf(node).parent;
     }
 }
 
 void DynamicAabbTree::Refit(std::int32_t node) {
     Node& n = At(node);
-    const Node& child1 = At(n.child1);
-    const Node& child2 = At(n.child2);
-    n.aabb = child1.aabb.Union(child2.aabb);
-    n.height = 1 + std::max(child1.height, child2.height);
+    n.aabb = At(n.child1).aabb.Union(At(n.child2).aabb);
+    LinkOf(node).height = 1 + std::max(LinkOf(n.child1).height, LinkOf(n.child2).height);
 }
 
 // The taller child `up` takes the node's place; the node becomes a child of `up` beside the
 // taller of up's children, and keeps its other child plus up's shorter child.
 std::int32_t DynamicAabbTree::Balance(std::int32_t node) {
     const Node& a = At(node);
-    if (a.IsLeaf() || a.height < 2) return node;
-    const std::int32_t difference = At(a.child2).height - At(a.child1).height;
+    if (a.IsLeaf() || LinkOf(node).height < 2) return node;
+    const std::int32_t difference = LinkOf(a.child2).height - LinkOf(a.child1).height;
     if (difference >= -1 && difference <= 1) return node;
     const std::int32_t up = difference > 1 ? a.child2 : a.child1;
     const std::int32_t kept = difference > 1 ? a.child1 : a.child2;
 
     Node& rising = At(up);
-    const bool firstTaller = At(rising.child1).height > At(rising.child2).height;
+    const bool firstTaller = LinkOf(rising.child1).height > LinkOf(rising.child2).height;
     const std::int32_t taller = firstTaller ? rising.child1 : rising.child2;
     const std::int32_t shorter = firstTaller ? rising.child2 : rising.child1;
 
-    rising.parent = At(node).parent;
-    if (rising.parent == NULL_NODE) {
+    const std::int32_t above = LinkOf(node).parent;
+    LinkOf(up).parent = above;
+    if (above == NULL_NODE) {
         m_Root = up;
     } else {
-        ReplaceChild(rising.parent, node, up);
+        ReplaceChild(above, node, up);
     }
     rising.child1 = node;
     rising.child2 = taller;
 
     Node& lowered = At(node);
-    lowered.parent = up;
+    LinkOf(node).parent = up;
     lowered.child1 = kept;
     lowered.child2 = shorter;
-    At(shorter).parent = node;
+    LinkOf(shorter).parent = node;
     Refit(node);
     Refit(up);
     return up;
@@ -193,12 +200,12 @@ void DynamicAabbTree::Rebuild() {
 
 std::int32_t DynamicAabbTree::BuildRange(std::size_t begin, std::size_t end, std::int32_t parent) {
     if (end - begin == 1) {
-        At(m_Leaves[begin]).parent = parent;
+        LinkOf(m_Leaves[begin]).parent = parent;
         return m_Leaves[begin];
     }
     const std::size_t middle = SplitRange(begin, end);
     const std::int32_t node = AllocateNode();
-    At(node).parent = parent;
+    LinkOf(node).parent = parent;
     const std::int32_t child1 = BuildRange(begin, middle, node);
     const std::int32_t child2 = BuildRange(middle, end, node);
     At(node).child1 = child1;

@@ -18,6 +18,9 @@ class Collider;
 // boxes it is given: fattening them (so that small moves need no update) is the caller's
 // policy. Proxy ids stay valid until destroyed; node storage and the query stack are reused,
 // so steady-state use allocates nothing. Queries are not reentrant.
+//
+// A node's box and children (what a query reads) are kept apart from its collider, parent and
+// height (what updates read), so that two nodes share a cache line during a descent.
 class DynamicAabbTree {
 public:
     // The id of no node.
@@ -36,9 +39,9 @@ public:
 
     // The box and the collider of a live proxy.
     const Aabb& GetAabb(std::int32_t proxy) const { return m_Nodes[Index(proxy)].aabb; }
-    Collider* GetCollider(std::int32_t proxy) const { return m_Nodes[Index(proxy)].collider; }
+    Collider* GetCollider(std::int32_t proxy) const { return m_Links[Index(proxy)].collider; }
     // Levels below the root (a lone leaf is 0; -1 when empty).
-    std::int32_t Height() const { return m_Root == NULL_NODE ? -1 : m_Nodes[Index(m_Root)].height; }
+    std::int32_t Height() const { return m_Root == NULL_NODE ? -1 : m_Links[Index(m_Root)].height; }
 
     // Calls visit(proxy) for every proxy whose box overlaps `aabb`, in tree order.
     template <class Visit>
@@ -52,18 +55,26 @@ public:
                  Visit&& visit);
 
 private:
-    struct Node {
+    // What a query reads of a node (32 bytes, aligned so that none straddles a cache line).
+    struct alignas(32) Node {
         Aabb aabb;
-        Collider* collider = nullptr;
-        std::int32_t parent = NULL_NODE;  // the next free node while on the free list
         std::int32_t child1 = NULL_NODE;
         std::int32_t child2 = NULL_NODE;
-        std::int32_t height = 0;  // 0 for a leaf; -1 while free
         bool IsLeaf() const { return child1 == NULL_NODE; }
+    };
+    // What only updates (and a query's hits) read.
+    struct Link {
+        Collider* collider = nullptr;
+        std::int32_t parent = NULL_NODE;  // the next free node while on the free list
+        std::int32_t height = 0;  // 0 for a leaf; -1 while free
     };
 
     static std::size_t Index(std::int32_t node) { return static_cast<std::size_t>(node); }
     Node& At(std::int32_t node) { return m_Nodes[Index(node)]; }
+    Link& LinkOf(std::int32_t node) { return m_Links[Index(node)]; }
+    // Makes room on the query stack for a descent of the whole tree and returns its base: a
+    // descent holds at most one node per level plus one.
+    std::int32_t* StackBase();
     std::int32_t AllocateNode();
     void FreeNode(std::int32_t node);
     std::int32_t ChooseSibling(const Aabb& aabb) const;
@@ -85,6 +96,7 @@ private:
                            float maxDistance);
 
     std::vector<Node> m_Nodes;
+    std::vector<Link> m_Links;  // one per node, same ids
     std::int32_t m_Root = NULL_NODE;
     std::int32_t m_FreeList = NULL_NODE;
     std::vector<std::int32_t> m_Stack;
@@ -93,19 +105,40 @@ private:
 
 template <class Visit>
 void DynamicAabbTree::Query(const Aabb& aabb, Visit&& visit) {
-    if (m_Root == NULL_NODE) return;
-    m_Stack.clear();
-    m_Stack.push_back(m_Root);
-    while (!m_Stack.empty()) {
-        const std::int32_t id = m_Stack.back();
-        m_Stack.pop_back();
+    if (m_Root == NULL_NODE || !m_Nodes[Index(m_Root)].aabb.Overlaps(aabb)) return;
+    if (m_Nodes[Index(m_Root)].IsLeaf()) {
+        visit(m_Root);
+        return;
+    }
+    // Children are tested where their parent is read: an overlapping leaf is visited at once;
+    // the descent goes on into an overlapping inner child and pushes the second only when both
+    // overlap, so the stack holds only inner nodes that overlap.
+    std::int32_t* const base = StackBase();
+    std::int32_t* top = base;
+    std::int32_t id = m_Root;
+    for (;;) {
         const Node& node = m_Nodes[Index(id)];
-        if (!node.aabb.Overlaps(aabb)) continue;
-        if (node.IsLeaf()) {
-            visit(id);
+        const Node& first = m_Nodes[Index(node.child1)];
+        const Node& second = m_Nodes[Index(node.child2)];
+        bool descendFirst = first.aabb.Overlaps(aabb);
+        bool descendSecond = second.aabb.Overlaps(aabb);
+        if (descendFirst && first.IsLeaf()) {
+            visit(node.child1);
+            descendFirst = false;
+        }
+        if (descendSecond && second.IsLeaf()) {
+            visit(node.child2);
+            descendSecond = false;
+        }
+        if (descendFirst) {
+            if (descendSecond) *top++ = node.child2;
+            id = node.child1;
+        } else if (descendSecond) {
+            id = node.child2;
+        } else if (top != base) {
+            id = *--top;
         } else {
-            m_Stack.push_back(node.child2);
-            m_Stack.push_back(node.child1);
+            return;
         }
     }
 }
@@ -115,18 +148,18 @@ void DynamicAabbTree::RayCast(const glm::vec3& origin, const glm::vec3& directio
                               float maxDistance, Visit&& visit) {
     if (m_Root == NULL_NODE) return;
     const glm::vec3 inverse = 1.0f / direction;  // infinite along axes the ray does not move on
-    m_Stack.clear();
-    m_Stack.push_back(m_Root);
-    while (!m_Stack.empty()) {
-        const std::int32_t id = m_Stack.back();
-        m_Stack.pop_back();
+    std::int32_t* const base = StackBase();
+    std::int32_t* top = base;
+    *top++ = m_Root;
+    while (top != base) {
+        const std::int32_t id = *--top;
         const Node& node = m_Nodes[Index(id)];
         if (!RayReaches(node.aabb, origin, inverse, maxDistance)) continue;
         if (node.IsLeaf()) {
             maxDistance = visit(id, maxDistance);
         } else {
-            m_Stack.push_back(node.child2);
-            m_Stack.push_back(node.child1);
+            *top++ = node.child2;
+            *top++ = node.child1;
         }
     }
 }

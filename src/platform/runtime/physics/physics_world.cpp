@@ -107,22 +107,22 @@ Aabb TreeBounds(const WorldShape& shape) {
 }  // namespace
 
 void PhysicsWorld::Add(Collider& collider) {
-    const Transform& transform = collider.GetTransform();
-    const glm::mat4 localToWorld = transform.LocalToWorldMatrix();
-    collider.m_PoseMatrix = localToWorld;
-    collider.m_Shape = collider.ShapeAt(ColliderPose::Read(transform, localToWorld));
-    const Aabb bounds = TreeBounds(collider.m_Shape);
+    Transform& transform = collider.GetTransform();
+    BuildShape(collider, transform.LocalToWorldMatrix());
+    const Aabb& bounds = collider.m_TreeBounds;
     if (collider.m_Static) {
         collider.m_Proxy = m_StaticTree.CreateProxy(bounds, &collider);
         ++m_StaticCount;
         ++m_StaticChanges;
         return;
     }
-    collider.m_Proxy = m_DynamicTree.CreateProxy(bounds.Expanded(DYNAMIC_AABB_MARGIN), &collider);
+    collider.m_FatBounds = bounds.Expanded(DYNAMIC_AABB_MARGIN);
+    collider.m_Proxy = m_DynamicTree.CreateProxy(collider.m_FatBounds, &collider);
     collider.m_DynamicSlot = m_Dynamic.size();
     m_Dynamic.push_back(&collider);
     ++m_DynamicChanges;
-    ++collider.GetTransform().m_DynamicColliders;
+    collider.m_NextDynamic = transform.m_DynamicColliders;
+    transform.m_DynamicColliders = &collider;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -139,7 +139,12 @@ void PhysicsWorld::Remove(Collider& collider) {
         m_Dynamic.pop_back();
         ++m_DynamicChanges;
         Transform& transform = collider.GetTransform();
-        if (--transform.m_DynamicColliders == 0) Unlist(transform);
+        Collider** link = &transform.m_DynamicColliders;
+        while (*link != &collider)
+            link = &(*link)->m_NextDynamic;
+        *link = collider.m_NextDynamic;
+        collider.m_NextDynamic = nullptr;
+        if (transform.m_DynamicColliders == nullptr) Unlist(transform);
     }
     collider.m_Proxy = -1;
 }
@@ -151,15 +156,61 @@ void PhysicsWorld::Refresh(Collider& collider) {
 // Static boxes are kept tight; dynamic ones move in their tree only when the shape leaves
 // their fat box.
 void PhysicsWorld::UpdatePose(Collider& collider, const glm::mat4& localToWorld) {
-    collider.m_PoseMatrix = localToWorld;
-    collider.m_Shape = collider.ShapeAt(ColliderPose::Read(collider.GetTransform(), localToWorld));
-    const Aabb bounds = TreeBounds(collider.m_Shape);
+    BuildShape(collider, localToWorld);
+    const Aabb& bounds = collider.m_TreeBounds;
     if (collider.m_Static) {
         m_StaticTree.MoveProxy(collider.m_Proxy, bounds);
         ++m_StaticChanges;
-    } else if (!m_DynamicTree.GetAabb(collider.m_Proxy).Contains(bounds)) {
-        m_DynamicTree.MoveProxy(collider.m_Proxy, bounds.Expanded(DYNAMIC_AABB_MARGIN));
+    } else if (!collider.m_FatBounds.Contains(bounds)) {
+        collider.m_FatBounds = bounds.Expanded(DYNAMIC_AABB_MARGIN);
+        m_DynamicTree.MoveProxy(collider.m_Proxy, collider.m_FatBounds);
     }
+}
+
+void PhysicsWorld::SyncDynamic(Collider& collider, const Transform& transform) {
+    if (ShiftStaysInFatBounds(collider, transform)) {
+        collider.m_ShapeStale = true;
+        return;
+    }
+    const glm::mat4 localToWorld = transform.LocalToWorldMatrix();
+    if (localToWorld != collider.m_Pose.localToWorld) {
+        UpdatePose(collider, localToWorld);
+    } else {
+        collider.m_ShapeStale = false;  // back at the pose its shape was built at
+    }
+}
+
+// A root transform's world values are its local ones. With rotation and scale those the shape
+// was built at, every point of the shape moves with the position, and so do its bounds; the
+// shifted bounds are widened for rounding, so the box holds the rebuilt shape's bounds.
+bool PhysicsWorld::ShiftStaysInFatBounds(const Collider& collider, const Transform& transform) {
+    const ColliderPose& pose = collider.m_Pose;
+    if (transform.m_Parent != nullptr || transform.m_LocalRotation != pose.rotation ||
+        transform.m_LocalScale != pose.lossyScale) {
+        return false;
+    }
+    const glm::vec3 from(pose.localToWorld[3]);
+    const glm::vec3& to = transform.m_LocalPosition;
+    const Aabb& bounds = collider.m_TreeBounds;
+    const glm::vec3 magnitude = glm::max(glm::max(glm::abs(bounds.min), glm::abs(bounds.max)),
+                                         glm::max(glm::abs(from), glm::abs(to)));
+    const glm::vec3 shift = to - from;
+    const float slack =
+        SHIFT_ROUNDING_SLACK * glm::max(magnitude.x, glm::max(magnitude.y, magnitude.z));
+    return collider.m_FatBounds.Contains(
+        {bounds.min + shift - glm::vec3(slack), bounds.max + shift + glm::vec3(slack)});
+}
+
+void PhysicsWorld::BuildShape(Collider& collider, const glm::mat4& localToWorld) {
+    collider.m_Pose = ColliderPose::Read(collider.GetTransform(), localToWorld);
+    collider.m_Shape = collider.ShapeAt(collider.m_Pose);
+    collider.m_TreeBounds = TreeBounds(collider.m_Shape);
+    collider.m_ShapeStale = false;
+}
+
+const WorldShape& PhysicsWorld::ShapeOf(Collider& collider) {
+    if (collider.m_ShapeStale) BuildShape(collider, collider.GetTransform().LocalToWorldMatrix());
+    return collider.m_Shape;
 }
 
 void PhysicsWorld::PoseChanged(Transform& transform) {
@@ -180,11 +231,9 @@ void PhysicsWorld::Unlist(Transform& transform) {
 void PhysicsWorld::SyncTransforms() {
     for (Transform* transform : m_Moved) {
         transform->m_MovedSlot = -1;
-        const glm::mat4 localToWorld = transform->LocalToWorldMatrix();
-        for (const auto& component : transform->GetSceneObject().Components()) {
-            auto* collider = dynamic_cast<Collider*>(component.get());
-            if (collider == nullptr || collider->m_Proxy < 0 || collider->m_Static) continue;
-            if (localToWorld != collider->m_PoseMatrix) UpdatePose(*collider, localToWorld);
+        for (Collider* collider = transform->m_DynamicColliders; collider != nullptr;
+             collider = collider->m_NextDynamic) {
+            SyncDynamic(*collider, *transform);
         }
     }
     m_Moved.clear();
@@ -254,12 +303,13 @@ void PhysicsWorld::FindContacts() {
         const Rigidbody* body = BodyOf<Rigidbody>(*collider);
         if (body == nullptr || collider->IsTrigger() || !collider->IsActiveAndEnabled()) continue;
         const std::int64_t id = collider->GetInstanceID();
-        ForEachCandidate(BoundsOf(collider->m_Shape), [&](Collider& other) {
+        const WorldShape& shape = ShapeOf(*collider);
+        ForEachCandidate(BoundsOf(shape), [&](Collider& other) {
             if (&other == collider || other.IsTrigger() || !other.IsActiveAndEnabled()) return;
             const Rigidbody* otherBody = BodyOf<Rigidbody>(other);
             if (otherBody == body) return;
             if (otherBody != nullptr && !other.m_Static && other.GetInstanceID() < id) return;
-            if (GetIgnoreCollision(*collider, other) || !Overlaps(collider->m_Shape, other.m_Shape))
+            if (GetIgnoreCollision(*collider, other) || !Overlaps(shape, ShapeOf(other)))
                 return;
             if (m_Contacts.Add(id, other.GetInstanceID()))
                 m_Entered.push_back(MakeEntered(*collider, other));
@@ -326,7 +376,8 @@ int PhysicsWorld::Overlap(const Shape& shape, std::span<Collider*> results, Laye
     Prepare();
     m_OverlapFound.clear();
     ForEachCandidate(BoundsOf(shape), [&](Collider& collider) {
-        if (Accepts(collider, mask, hitTriggers) && Overlaps(shape, collider.m_Shape)) {
+        // The shape test first: it reads only the collider, where the filters reach its object.
+        if (Overlaps(shape, ShapeOf(collider)) && Accepts(collider, mask, hitTriggers)) {
             m_OverlapFound.push_back({collider.GetInstanceID(), &collider});
         }
     });
@@ -365,7 +416,7 @@ bool PhysicsWorld::CollectRayHits(const glm::vec3& origin, const glm::vec3& dire
         Collider& collider = *tree.GetCollider(proxy);
         RayShapeHit shapeHit;
         if (!Accepts(collider, mask, hitTriggers) ||
-            !runtime::Raycast(ray, collider.m_Shape, reach, shapeHit)) {
+            !runtime::Raycast(ray, ShapeOf(collider), reach, shapeHit)) {
             return reach;
         }
         const RayFound found{

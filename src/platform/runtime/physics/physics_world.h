@@ -12,6 +12,7 @@
 #include "platform/runtime/physics/layer_mask.h"
 #include "platform/runtime/physics/query_trigger_interaction.h"
 #include "platform/runtime/physics/raycast_hit.h"
+#include "platform/runtime/physics/shapes.h"
 #include "platform/runtime/scene/component.h"
 #include "platform/runtime/scene/ref.h"
 
@@ -63,6 +64,10 @@ public:
     // How far every box in the tree reaches beyond its shape, so that rounding in the bounds
     // never drops a shape that the exact tests find.
     static constexpr float AABB_ROUNDING_MARGIN = 0.001f;
+    // How far a shifted box is widened, relative to its largest coordinate, before it is taken
+    // to fit in its fat box without rebuilding its shape: far more than the rounding of the
+    // shift and of the shape's points.
+    static constexpr float SHIFT_ROUNDING_SLACK = 4e-5f;
     // The share of changed static colliders (one in this many) that rebuilds the static tree.
     static constexpr std::size_t STATIC_REBUILD_DIVISOR = 4;
     // The reach of a ray without a limit.
@@ -167,11 +172,19 @@ private:
     // Reads the collider's pose now and updates its shape and its box in the tree.
     void Refresh(Collider& collider);
     void UpdatePose(Collider& collider, const glm::mat4& localToWorld);
+    // Brings a dynamic collider whose transform changed up to date: marks its shape stale when
+    // the transform is a root that only moved and the shifted shape stays in the fat box,
+    // rebuilds it otherwise.
+    void SyncDynamic(Collider& collider, const Transform& transform);
+    static bool ShiftStaysInFatBounds(const Collider& collider, const Transform& transform);
+    // Builds the collider's shape, pose and tree bounds at `localToWorld`; not stale after.
+    static void BuildShape(Collider& collider, const glm::mat4& localToWorld);
+    // The collider's shape at its current pose, rebuilt first when stale.
+    static const WorldShape& ShapeOf(Collider& collider);
     // Lists a transform carrying dynamic colliders whose world values went stale.
     void PoseChanged(Transform& transform);
     void Unlist(Transform& transform);
-    // Rebuilds the shape of every dynamic collider on a listed transform whose world matrix
-    // changed, and empties the list.
+    // Syncs every dynamic collider on a listed transform and empties the list.
     void SyncTransforms();
     // Syncs the dynamic colliders and rebuilds a worn static tree (see the class comment);
     // runs before every query and in every fixed step.

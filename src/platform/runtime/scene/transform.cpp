@@ -43,7 +43,7 @@ void Transform::Detach() {
 void Transform::MarkChanged() {
     if (!m_World.valid) return;
     m_World.valid = false;
-    if (m_DynamicColliders > 0) m_Owner->GetWorld().GetPhysics().PoseChanged(*this);
+    if (m_DynamicColliders != nullptr) m_Owner->GetWorld().GetPhysics().PoseChanged(*this);
     for (Transform* child : m_Children)
         child->MarkChanged();
 }

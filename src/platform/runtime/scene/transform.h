@@ -10,6 +10,7 @@
 
 namespace riposte::runtime {
 
+class Collider;
 class SceneObject;
 
 // Position, rotation and scale of one scene object relative to its parent, and its place in
@@ -124,9 +125,10 @@ private:
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};
     mutable WorldValues m_World;
-    // Kept by the PhysicsWorld: how many of its dynamic colliders this object carries, and this
-    // transform's place in its list of moved transforms (-1 when not listed).
-    std::uint32_t m_DynamicColliders = 0;
+    // Kept by the PhysicsWorld: the first of the dynamic colliders this object carries (chained
+    // through the colliders), and this transform's place in its list of moved transforms (-1
+    // when not listed).
+    Collider* m_DynamicColliders = nullptr;
     std::int32_t m_MovedSlot = -1;
 };
 
