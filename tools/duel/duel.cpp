@@ -47,10 +47,8 @@ runtime::ReadResult Duel::Build(const Scenario& scenario, const std::filesystem:
     RegisterContentTypes(m_World.Types());
     const std::filesystem::path folder = scenarioFile.parent_path() / scenario.content;
     const runtime::ContentReport report = LoadContent(folder, m_World.Assets(), m_World.Types());
-    for (const runtime::Diagnostic& diagnostic : report.diagnostics) {
-        if (diagnostic.severity == runtime::Diagnostic::Severity::Error) {
-            return {false, folder.string() + "/" + diagnostic.ToString()};
-        }
+    if (std::string error = FirstContentError(folder, report); !error.empty()) {
+        return {false, std::move(error)};
     }
     const runtime::AssetDatabase& assets = m_World.Assets();
 

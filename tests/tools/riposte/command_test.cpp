@@ -142,6 +142,8 @@ TEST_P(DuelCommandErrors, ExitWithUsageAndOneLineNamingTheProblem) {
         "{\n  \"content\": \"" + (AssetsPath() / "content").string() +
             "\",\n  \"characters\": [\n    {\"name\": \"A\",\n     \"weapon\": \"Axe\"}\n  ]\n}\n");
     WriteFile(folder.Path() / "broken.json", "{\"rate\": ");
+    WriteFile(folder.Path() / "nowhere.json",
+              "{\"content\": \"absent\", \"characters\": [{\"name\": \"A\"}]}\n");
     WriteFile(folder.Path() / "misspelt.json",
               "{\n  \"lenght\": 2,\n  \"characters\": [{\"name\": \"A\"}]\n}\n");
     WriteFile(folder.Path() / "key.json",
@@ -179,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDuel{{"${DIR}/weapon.json"},
                 "${DIR}/weapon.json: characters[0].weapon: no MeleeWeapon named \"Axe\" (line 5)"},
         BadDuel{{"${DIR}/broken.json"}, "${DIR}/broken.json: malformed JSON: "},
+        BadDuel{{"${DIR}/nowhere.json"}, "${DIR}/absent: is not a folder"},
         BadDuel{{"${DIR}/misspelt.json"},
                 "${DIR}/misspelt.json: lenght: unknown member 'lenght' (did you mean 'length'?) "
                 "(line 2)"},
@@ -281,6 +284,8 @@ TEST_F(CustomizeCommand, BadUsage) {
         {{"--seed", "1", "--load", "a.json"},
          "riposte customize: --seed and --load do not go together"},
         {{"--colour", "red"}, "riposte customize: unknown argument '--colour'"},
+        {{"--seed", "1", "--content", "/nonexistent/riposte"},
+         "/nonexistent/riposte: is not a folder"},
     };
     for (const auto& [args, error] : cases) {
         const Outcome run = Invoke(RunCustomize, args);
