@@ -17,10 +17,9 @@ namespace riposte::melee::test {
 namespace {
 
 // Content of every melee asset type, as a game ships it: a sword whose combo tree (an asset of
-// its own) chains "Slash" into "Slash 2", a parried reaction, a buckler arm whose shield holds
-// 6 points and staggers its wearer when it breaks, whose wearer flinches, and the clips they
-// play. Keys, directions and modes are
-// written by name; the files come in no helpful order.
+// its own) chains "Slash" into "Slash 2", a parried reaction, a buckler arm whose wearer
+// flinches and whose shield holds 6 points and staggers it when it breaks, and the clips they
+// play. Keys, directions and modes are written by name; the files come in no helpful order.
 const std::pair<const char*, const char*> DOCUMENTS[] = {
     {"a/sword.json", R"({"type": "MeleeWeapon", "m_Name": "Loaded Sword", "m_Id": "sword",
         "m_ParriedReaction": "Recoil",
