@@ -208,6 +208,22 @@ TEST(ValidateCommand, ErrorsNameTheFileAndFailWithStatusOne) {
     EXPECT_TRUE(run.out.ends_with(": 0 assets, 1 errors, 0 warnings\n")) << run.out;
 }
 
+// A skill whose clip is too short for its cancel window loads, so validation passes and says why
+// nothing will chain from it.
+TEST(ValidateCommand, WarningsArePrintedAndNeverFatal) {
+    const testing::TemporaryFolder folder;
+    WriteFile(folder.Path() / "clip.json",
+              R"({"type": "AnimationClip", "m_Name": "Jab Anim", "m_Length": 0.8})");
+    WriteFile(folder.Path() / "jab.json",
+              "{\"type\": \"Skill\", \"m_Name\": \"Jab\",\n\"m_Animation\": \"Jab Anim\"}");
+    const Outcome run = Invoke(RunValidate, {folder.Path().string()});
+    EXPECT_EQ(run.status, EXIT_OK);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.OutLine().starts_with("warning: jab.json: /m_Animation: the cancel window opens"))
+        << run.out;
+    EXPECT_TRUE(run.out.ends_with(": 2 assets, 0 errors, 1 warnings\n")) << run.out;
+}
+
 TEST(ValidateCommand, UsageAndHelp) {
     EXPECT_EQ(Invoke(RunValidate, {}).ErrLine(), "riposte validate: expected DIR");
     EXPECT_EQ(Invoke(RunValidate, {}).status, EXIT_USAGE);
