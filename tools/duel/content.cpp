@@ -24,7 +24,8 @@ std::string FirstContentError(const std::filesystem::path& folder,
     for (runtime::Diagnostic diagnostic : report.diagnostics) {
         if (diagnostic.severity != runtime::Diagnostic::Severity::Error) continue;
         // Diagnostics name files relative to the folder, and the folder itself as it was given.
-        if (diagnostic.file != folder.string()) diagnostic.file = (folder / diagnostic.file).string();
+        if (diagnostic.file != folder.string())
+            diagnostic.file = (folder / diagnostic.file).string();
         return diagnostic.ToString();
     }
     return {};
