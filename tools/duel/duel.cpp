@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "duel/content.h"
@@ -210,7 +211,8 @@ void Duel::Record() {
         out.guardRaised = combat.GetGuard().IsRaised();
         sample.fighters.push_back(out);
 
-        if (out.phase != melee::MeleePhase::Strike) continue;
+        if (out.phase != melee::MeleePhase::Strike && !StruckDuring(fighter, sample.frame))
+            continue;
         for (const runtime::Ref<melee::Striker>& striker : attacks.SkillState().Strikers()) {
             if (!striker) continue;
             const melee::TStrikerShape& shape = striker->GetShape();
@@ -230,6 +232,16 @@ void Duel::Record() {
     }
     sample.hash = StateHash();
     m_Samples.push_back(std::move(sample));
+}
+
+bool Duel::StruckDuring(const Fighter& fighter, std::int64_t frame) const {
+    const std::int64_t id = fighter.object->GetInstanceID();
+    const std::span<const melee::CombatEvent> events = m_Log.Events();
+    // The frame's events are the last ones recorded.
+    for (auto event = events.rbegin(); event != events.rend() && event->frame == frame; ++event) {
+        if (event->kind == melee::CombatEventKind::Strike && event->character == id) return true;
+    }
+    return false;
 }
 
 std::uint64_t Duel::StateHash() const {

@@ -121,6 +121,10 @@ private:
 
     void Apply(const ScriptStep& step);
     void Record();
+    // True when `fighter` struck someone in runtime frame `frame`. A strike that ends the run
+    // (a parry) leaves the strike phase before the frame ends, but its strikers swept all the
+    // same, and their sweep is recorded.
+    bool StruckDuring(const Fighter& fighter, std::int64_t frame) const;
 
     runtime::World m_World;
     melee::CombatLog m_Log{m_World};

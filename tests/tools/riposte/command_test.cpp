@@ -107,21 +107,32 @@ TEST(DuelCommand, RateChangesTheFrameCount) {
 }
 
 TEST(DuelCommand, DrawsAnSvgWithTheExpectedGroups) {
-    const testing::TemporaryFolder folder;
-    const std::filesystem::path svg = folder.Path() / "duel.svg";
-    const Outcome run =
-        Invoke(RunDuel, {ScenarioPath("combo_guard_break.json").string(), "--svg", svg.string()});
-    ASSERT_EQ(run.status, EXIT_OK) << run.err;
-    const std::string text = ReadFile(svg);
-    const testing::XmlCheck xml = testing::CheckXml(text);
-    ASSERT_TRUE(xml.wellFormed) << xml.problem;
-    for (const char* group : {"arena", "paths", "sweeps", "trails", "hits", "timeline"}) {
-        EXPECT_TRUE(xml.ids.contains(group)) << group;
-    }
-    for (const char* cls :
+    const struct {
+        const char* scenario;
+        std::vector<const char*> classes;
+    } cases[] = {
+        {"combo_guard_break.json",
          {"path", "sweep", "trail", "hit-marker", "block", "break", "timeline-row", "bar",
-          "anticipation", "strike", "recovery", "cancel-window", "press", "mark"}) {
-        EXPECT_TRUE(xml.classes.contains(cls)) << cls;
+          "anticipation", "strike", "recovery", "cancel-window", "press", "mark"}},
+        // The parry ends the strike on its first frame: the sweep that met the guard is drawn
+        // all the same, and the attacker's recoil is a reaction bar.
+        {"parry.json", {"sweep", "hit-marker", "parry", "reaction", "bar", "press", "mark"}},
+    };
+    for (const auto& [scenario, classes] : cases) {
+        const testing::TemporaryFolder folder;
+        const std::filesystem::path svg = folder.Path() / "duel.svg";
+        const Outcome run =
+            Invoke(RunDuel, {ScenarioPath(scenario).string(), "--svg", svg.string()});
+        ASSERT_EQ(run.status, EXIT_OK) << run.err;
+        const std::string text = ReadFile(svg);
+        const testing::XmlCheck xml = testing::CheckXml(text);
+        ASSERT_TRUE(xml.wellFormed) << xml.problem;
+        for (const char* group : {"arena", "paths", "sweeps", "trails", "hits", "timeline"}) {
+            EXPECT_TRUE(xml.ids.contains(group)) << scenario << ": " << group;
+        }
+        for (const char* cls : classes) {
+            EXPECT_TRUE(xml.classes.contains(cls)) << scenario << ": " << cls;
+        }
     }
 }
 
@@ -219,7 +230,8 @@ TEST(ValidateCommand, WarningsArePrintedAndNeverFatal) {
     const Outcome run = Invoke(RunValidate, {folder.Path().string()});
     EXPECT_EQ(run.status, EXIT_OK);
     EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(run.OutLine().starts_with("warning: jab.json: /m_Animation: the cancel window opens"))
+    EXPECT_TRUE(
+        run.OutLine().starts_with("warning: jab.json: /m_Animation: the cancel window opens"))
         << run.out;
     EXPECT_TRUE(run.out.ends_with(": 2 assets, 0 errors, 1 warnings\n")) << run.out;
 }
