@@ -107,22 +107,30 @@ TEST(DuelScenario, TheSameScenarioHashesTheSameTwice) {
     EXPECT_EQ(finals[0], finals[1]);
 }
 
-TEST(DuelScenario, ScriptsPlaySkillsAndLowerGuards) {
+// Writes a scenario on the shipped content, `members` following its "content", and plays it
+// whole; none (and a test failure) when it does not load.
+std::unique_ptr<Duel> PlayScenario(const std::string& members) {
     const testing::TemporaryFolder folder;
-    const std::filesystem::path path = folder.Path() / "scripted.json";
+    const std::filesystem::path path = folder.Path() / "scenario.json";
     std::ofstream(path) << R"({"content": ")" << (testing::AssetsPath() / "content").string()
-                        << R"(", "length": 2.5, "characters": [
+                        << "\", " << members << '}';
+    runtime::ReadResult read;
+    std::unique_ptr<Duel> duel = LoadDuel(path, read);
+    EXPECT_NE(duel, nullptr) << read.message;
+    if (duel != nullptr) duel->Run();
+    return duel;
+}
+
+TEST(DuelScenario, ScriptsPlaySkillsAndLowerGuards) {
+    const std::unique_ptr<Duel> duel = PlayScenario(R"("length": 2.5, "characters": [
         {"name": "Attacker", "weapon": "Sword"},
         {"name": "Defender", "position": {"x": 0, "y": 0, "z": 1.6}, "facing": 180,
          "weapon": "Sword", "shield": "Buckler"}],
       "script": [
         {"time": 0.0, "character": "Defender", "action": "raise-guard"},
         {"time": 0.5, "character": "Defender", "action": "lower-guard"},
-        {"time": 0.0, "character": "Attacker", "action": "play-skill", "skill": "Heavy Slash"}]})";
-    runtime::ReadResult read;
-    const std::unique_ptr<Duel> duel = LoadDuel(path, read);
-    ASSERT_NE(duel, nullptr) << read.message;
-    duel->Run();
+        {"time": 0.0, "character": "Attacker", "action": "play-skill", "skill": "Heavy Slash"}])");
+    ASSERT_NE(duel, nullptr);
     std::vector<std::string> kinds;
     for (const melee::CombatEvent& event : duel->Log().Events()) {
         if (event.kind == melee::CombatEventKind::GuardRaise ||
@@ -150,21 +158,16 @@ TEST(DuelScenario, PoiseAndDefenceComeFromTheScenario) {
         {R"("poise": 2.5)", "hit, defence 0.00 -> 0.00, poise 2.50 -> 2.50"},
     };
     for (const auto& [defender, strike] : cases) {
-        const testing::TemporaryFolder folder;
-        const std::filesystem::path path = folder.Path() / "worn.json";
-        std::ofstream(path) << R"({"content": ")" << (testing::AssetsPath() / "content").string()
-                            << R"(", "length": 1.0, "characters": [
+        const std::string members = R"("length": 1.0, "characters": [
             {"name": "Attacker", "weapon": "Sword"},
             {"name": "Defender", "position": {"x": 0, "y": 0, "z": 1.6}, "facing": 180,
-             "weapon": "Sword", )"
-                            << defender << R"(}],
+             "weapon": "Sword", )" + std::string(defender) +
+                                    R"(}],
           "script": [
             {"time": 0.0, "character": "Defender", "action": "raise-guard"},
-            {"time": 0.0, "character": "Attacker", "action": "press", "key": "A"}]})";
-        runtime::ReadResult read;
-        const std::unique_ptr<Duel> duel = LoadDuel(path, read);
-        ASSERT_NE(duel, nullptr) << read.message;
-        duel->Run();
+            {"time": 0.0, "character": "Attacker", "action": "press", "key": "A"}])";
+        const std::unique_ptr<Duel> duel = PlayScenario(members);
+        ASSERT_NE(duel, nullptr);
         std::vector<std::string> strikes;
         const melee::CombatLog& log = duel->Log();
         for (const melee::CombatEvent& event : log.Events()) {
