@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "melee/duel_fixture.h"
+#include "melee/properties/get_skill_variables.h"
 #include "melee/stance/attacks/attacks.h"
 #include "melee/stance/attacks/states/attack_reaction.h"
 #include "platform/framework/animation/gestures.h"
+#include "platform/framework/variables/global_name_variables.h"
 #include "platform/runtime/assets/content_folder.h"
 #include "platform/runtime/audio/audio_clip.h"
 #include "support/temporary_folder.h"
@@ -19,8 +21,11 @@ namespace {
 // Content of every melee asset type, as a game ships it: a sword whose combo tree (an asset of
 // its own) chains "Slash" into "Slash 2", a parried reaction, a buckler arm whose wearer
 // flinches and whose shield holds 6 points and staggers it when it breaks, and the clips they
-// play. Keys, directions and modes are written by name; the files come in no helpful order.
+// play, and a global variable naming the opening skill. Keys, directions and modes are written
+// by name; the files come in no helpful order.
 const std::pair<const char*, const char*> DOCUMENTS[] = {
+    {"0/moves.json", R"({"type": "GlobalNameVariables", "m_Name": "Moves", "m_Variables": [
+        {"m_Name": "opener", "m_Value": {"type": "skill", "m_Value": "Slash"}}]})"},
     {"a/sword.json", R"({"type": "MeleeWeapon", "m_Name": "Loaded Sword", "m_Id": "sword",
         "m_ParriedReaction": "Recoil",
         "m_Combos": {"m_CombosFrom": "Asset", "m_CombosAsset": "Sword Combos"}})"},
@@ -104,6 +109,11 @@ TEST_F(ContentPlayTest, LoadedAssetsPlayAsAssetsBuiltInCode) {
     ASSERT_FALSE(report.HasErrors());
     EXPECT_EQ(slash->Effects().GetSoundUse(framework::ScriptArgs{}),
               Loaded<runtime::AudioClip>("Swish"));
+    // The global variable holds the loaded skill, as a skill getter reads it.
+    GetSkillGlobalName opener;
+    opener.m_Variable.SetAsset(Loaded<framework::GlobalNameVariables>("Moves"));
+    opener.m_Variable.SetName("opener");
+    EXPECT_EQ(opener.Get(framework::ScriptArgs{}), slash);
     (void)m_Attacker.GetCombat().Unequip(*m_Weapon);
     (void)m_Attacker.GetCombat().Equip(sword);
     (void)m_Defender.GetCombat().Equip(Loaded<MeleeWeapon>("Buckler Arm"));
