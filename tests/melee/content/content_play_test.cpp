@@ -10,6 +10,7 @@
 #include "melee/stance/attacks/attacks.h"
 #include "melee/stance/attacks/states/attack_reaction.h"
 #include "platform/framework/animation/gestures.h"
+#include "platform/framework/variables/global_list_variables.h"
 #include "platform/framework/variables/global_name_variables.h"
 #include "platform/runtime/assets/content_folder.h"
 #include "platform/runtime/audio/audio_clip.h"
@@ -21,11 +22,13 @@ namespace {
 // Content of every melee asset type, as a game ships it: a sword whose combo tree (an asset of
 // its own) chains "Slash" into "Slash 2", a parried reaction, a buckler arm whose wearer
 // flinches and whose shield holds 6 points and staggers it when it breaks, and the clips they
-// play, and a global variable naming the opening skill. Keys, directions and modes are written
-// by name; the files come in no helpful order.
+// play, and global variables naming the skills. Keys, directions and modes are written by name;
+// the files come in no helpful order.
 const std::pair<const char*, const char*> DOCUMENTS[] = {
     {"0/moves.json", R"({"type": "GlobalNameVariables", "m_Name": "Moves", "m_Variables": [
         {"m_Name": "opener", "m_Value": {"type": "skill", "m_Value": "Slash"}}]})"},
+    {"0/chain.json", R"({"type": "GlobalListVariables", "m_Name": "Chain", "m_TypeID": "skill",
+        "m_Values": [{"type": "skill", "m_Value": "Slash"}, {"type": "skill", "m_Value": "Slash 2"}]})"},
     {"a/sword.json", R"({"type": "MeleeWeapon", "m_Name": "Loaded Sword", "m_Id": "sword",
         "m_ParriedReaction": "Recoil",
         "m_Combos": {"m_CombosFrom": "Asset", "m_CombosAsset": "Sword Combos"}})"},
@@ -109,11 +112,15 @@ TEST_F(ContentPlayTest, LoadedAssetsPlayAsAssetsBuiltInCode) {
     ASSERT_FALSE(report.HasErrors());
     EXPECT_EQ(slash->Effects().GetSoundUse(framework::ScriptArgs{}),
               Loaded<runtime::AudioClip>("Swish"));
-    // The global variable holds the loaded skill, as a skill getter reads it.
+    // The global variables hold the loaded skills, as skill getters read them.
     GetSkillGlobalName opener;
     opener.m_Variable.SetAsset(Loaded<framework::GlobalNameVariables>("Moves"));
     opener.m_Variable.SetName("opener");
     EXPECT_EQ(opener.Get(framework::ScriptArgs{}), slash);
+    GetSkillGlobalList second;
+    second.m_Variable.SetAsset(Loaded<framework::GlobalListVariables>("Chain"));
+    second.m_Variable.SetIndex(1);
+    EXPECT_EQ(second.Get(framework::ScriptArgs{}), slash2);
     (void)m_Attacker.GetCombat().Unequip(*m_Weapon);
     (void)m_Attacker.GetCombat().Equip(sword);
     (void)m_Defender.GetCombat().Equip(Loaded<MeleeWeapon>("Buckler Arm"));
