@@ -1,14 +1,16 @@
 // Riposte replay: a fight frame by frame from the records `riposte duel --html` embeds.
-// The records are those `--json` prints (the "duel" header, combat events, hashes) plus one
-// "pose" record per frame. Plain script, no framework: the arena is a canvas redrawn per frame,
-// the timeline an SVG whose markers carry their record for hovering and for tests.
+// The records are the lines `--json --hash` prints (the "duel" header, combat events, hashes)
+// with one "pose" record per frame. Plain script, no framework: the arena is a canvas redrawn
+// per frame, the timeline an SVG whose markers carry their record for hovering and for tests.
 "use strict";
 
 (function () {
-  const records = JSON.parse(document.getElementById("replay-data").textContent);
+  const records = document.getElementById("replay-data").textContent.trim().split("\n")
+    .filter((line) => line.length > 0).map((line) => JSON.parse(line));
   const header = records.find((r) => r.kind === "duel") || { fighters: [], rate: 60, frames: 0 };
   const poses = records.filter((r) => r.kind === "pose");
-  const events = records.filter((r) => r.kind !== "pose" && r.kind !== "duel" && r.kind !== "hash");
+  const NOT_EVENTS = new Set(["duel", "pose", "hash", "final-hash"]);
+  const events = records.filter((r) => !NOT_EVENTS.has(r.kind));
   const fighterNames = header.fighters;
   const fighterIndex = new Map(fighterNames.map((name, index) => [name, index]));
   const firstFrame = poses.length ? poses[0].frame : 0;
