@@ -54,10 +54,12 @@
     return { minX: minX - margin, maxX: maxX + margin, minZ: minZ - margin, maxZ: maxZ + margin };
   }
 
+  // Pixels kept free at the right edge for the names drawn right of the rightmost fighters.
+  const NAME_ROOM = 90;
   function toCanvas(x, z) {
-    const scale = Math.min(canvas.width / (bounds.maxX - bounds.minX),
+    const scale = Math.min((canvas.width - NAME_ROOM) / (bounds.maxX - bounds.minX),
                            canvas.height / (bounds.maxZ - bounds.minZ));
-    const offsetX = (canvas.width - (bounds.maxX - bounds.minX) * scale) / 2;
+    const offsetX = (canvas.width - NAME_ROOM - (bounds.maxX - bounds.minX) * scale) / 2;
     const offsetY = (canvas.height - (bounds.maxZ - bounds.minZ) * scale) / 2;
     return [offsetX + (x - bounds.minX) * scale, canvas.height - offsetY - (z - bounds.minZ) * scale, scale];
   }
@@ -234,11 +236,15 @@
   function drawTimeline() {
     svg.setAttribute("width", width);
     svg.setAttribute("height", TOP + fighterNames.length * LANE + 10);
+    // A line every second; labels 1, 2, 5, ... seconds apart, as far as they need to be not
+    // to overlap on a long fight.
     const step = Math.max(1, Math.round(header.rate || 60));
+    const labelEvery = [1, 2, 5, 10, 15, 30, 60].find((s) => s * step * pixelsPerFrame >= 36) || 60;
     for (let frame = firstFrame; frame <= lastFrame; frame += step) {
       const x = frameX(frame);
+      const second = Math.round((frame - firstFrame) / step);
       element("line", { x1: x, x2: x, y1: 12, y2: TOP + fighterNames.length * LANE, stroke: "#2a2e36" });
-      element("text", { x: x + 2, y: 10 }).textContent = `${((frame - firstFrame) / step).toFixed(0)} s`;
+      if (second % labelEvery === 0) element("text", { x: x + 2, y: 10 }).textContent = `${second} s`;
     }
     fighterNames.forEach((name, lane) => {
       element("text", { x: 4, y: TOP + lane * LANE + 12, class: "lane-name" }).textContent = name;
