@@ -1,8 +1,8 @@
 // Browser test of the replay page: for each scenario, writes its page and its JSON log with the
 // riposte command, opens the page in headless Chromium, checks that no script error occurs, steps
 // frame by frame to the first strike, and reads what the page shows against the log.
-// Then opens the page of a crowd (10 fighters, 60 s at 60 Hz) and reports how long a frame takes
-// to show, as a figure to read rather than a pass mark.
+// Then opens the page of a crowd (10 fighters, 60 s at 60 Hz) and reports how long it takes to
+// load and show a frame, and how smoothly it plays, as figures to read rather than pass marks.
 // Usage: node replay_test.mjs RIPOSTE SCENARIO_DIR OUT_DIR
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, readdirSync } from "node:fs";
@@ -121,11 +121,38 @@ try {
       for (let i = 0; i < count; ++i) replay.seek(replay.lastFrame - count + i);
       return (performance.now() - start) / count;
     });
+    // The first animation frame once the script has run: the replay's first picture, in ms
+    // from the start of the navigation.
+    const firstPicture = await page.evaluate(() =>
+      new Promise((done) => requestAnimationFrame(() => done(performance.now()))));
+    // Plays 2 s at 2x from the start with the page's own button; the browser's animation frames
+    // in that time tell whether the page keeps up with the display.
+    await page.evaluate(() => window.riposteReplay.seek(window.riposteReplay.firstFrame));
+    await page.fill("#speed", "2");
+    await page.dispatchEvent("#speed", "input");
+    const playback = await page.evaluate(() => new Promise((done) => {
+      const times = [];
+      const from = window.riposteReplay.frame();
+      document.getElementById("play").click();
+      const sample = (now) => {
+        times.push(now);
+        if (now - times[0] < 2000) { requestAnimationFrame(sample); return; }
+        document.getElementById("play").click();
+        const gaps = times.slice(1).map((t, i) => t - times[i]);
+        done({ frames: window.riposteReplay.frame() - from, shown: gaps.length,
+               mean: gaps.reduce((a, b) => a + b, 0) / gaps.length, worst: Math.max(...gaps) });
+      };
+      requestAnimationFrame(sample);
+    }));
     const markers = await page.$$eval("#timeline .marker", (nodes) => nodes.length);
     check(markers > 0, "the crowd's timeline shows no marker");
+    check(playback.frames > 0, "playing the crowd did not advance");
     check(errors.length === 0, `script errors: ${errors.join("; ")}`);
     await page.screenshot({ path: resolve(outDir, "crowd_10_fighters_60s.png") });
-    console.log(`ok crowd: loaded in ${loaded} ms, ${perFrame.toFixed(2)} ms per frame shown, ${markers} markers`);
+    console.log(`ok crowd: loaded in ${loaded} ms (first picture at ${firstPicture.toFixed(0)} ms), ` +
+                `${perFrame.toFixed(2)} ms per frame shown by seeking, ${markers} markers; playing ` +
+                `2 s at 2x advanced ${playback.frames} frames in ${playback.shown} animation ` +
+                `frames of ${playback.mean.toFixed(1)} ms (worst ${playback.worst.toFixed(1)} ms)`);
   } catch (error) {
     failures += 1;
     console.error(`FAIL crowd: ${error.message}`);
