@@ -87,6 +87,29 @@ try {
       check(JSON.stringify(markers.sort()) === JSON.stringify(logged.sort()),
         `timeline markers ${markers} differ from the log's strikes ${logged}`);
 
+      // The other controls: a frame back, the scrub bar, and playing at 0.1x until paused.
+      const frameNow = () => page.evaluate(() => window.riposteReplay.frame());
+      await page.click("#step-back");
+      check(await frameNow() === first.frame - 1, "stepping back did not go one frame back");
+      await page.click("#step-forward");
+      await page.fill("#scrub", "1");
+      await page.dispatchEvent("#scrub", "input");
+      check(await frameNow() === 1, "the scrub bar did not move to frame 1");
+      await page.fill("#speed", "0.1");
+      await page.dispatchEvent("#speed", "input");
+      check((await page.textContent("#speed-value")) === "0.1×", "the speed does not read 0.1×");
+      await page.click("#play");
+      await page.waitForTimeout(1000);
+      await page.click("#play");
+      const played = await frameNow();
+      await page.waitForTimeout(300);
+      // At 0.1x a second of play is about 6 frames of a 60 Hz fight; paused, it stays.
+      check(played > 1 && played < 20, `a second at 0.1× played to frame ${played}`);
+      check(await frameNow() === played, "the replay went on after the pause");
+      await page.fill("#speed", "1");
+      await page.dispatchEvent("#speed", "input");
+      await page.evaluate((frame) => window.riposteReplay.seek(frame), first.frame);
+
       // Hovering a marker shows its log line.
       await page.hover(`#timeline .marker.strike[data-frame="${first.frame}"]`);
       const tip = await page.textContent("#tooltip");
