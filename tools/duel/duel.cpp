@@ -231,6 +231,7 @@ void Duel::Record() {
         }
     }
     sample.hash = StateHash();
+    sample.events = m_Log.Events().size();
     m_Samples.push_back(std::move(sample));
 }
 

@@ -60,6 +60,7 @@ struct FrameSample {
     std::int64_t frame = 0;  // the runtime's frame number once the frame has run
     double time = 0.0;       // seconds of scenario time at the end of the frame
     std::uint64_t hash = 0;  // StateHash at the end of the frame
+    std::size_t events = 0;  // combat-log events recorded by the end of the frame
     std::vector<FighterSample> fighters;
     std::vector<StrikerSample> strikers;
     std::vector<TrailSample> trails;

@@ -77,6 +77,11 @@ TEST(DuelCommand, PrintsJsonLinesWithJson) {
         const nlohmann::json record = nlohmann::json::parse(line);
         ASSERT_TRUE(record.contains("kind")) << line;
         if (count == 0) {
+            EXPECT_EQ(record["kind"], "duel");
+            EXPECT_EQ(record["scenario"], "combo_idle");
+            EXPECT_EQ(record["fighters"], nlohmann::json({"Attacker", "Defender"}));
+        }
+        if (count == 1) {
             EXPECT_EQ(record["kind"], "press");
         }
     }
@@ -134,6 +139,36 @@ TEST(DuelCommand, DrawsAnSvgWithTheExpectedGroups) {
             EXPECT_TRUE(xml.classes.contains(cls)) << scenario << ": " << cls;
         }
     }
+}
+
+// The page's data is what the command prints with --json --hash, line for line, with a pose
+// after each frame's hash.
+TEST(DuelCommand, TheReplayPageHoldsThePrintedRecordsAndAPosePerFrame) {
+    const testing::TemporaryFolder folder;
+    const std::filesystem::path html = folder.Path() / "duel.html";
+    const Outcome run = Invoke(RunDuel, {ScenarioPath("combo_guard_break.json").string(), "--json",
+                                         "--hash", "--html", html.string()});
+    ASSERT_EQ(run.status, EXIT_OK) << run.err;
+    const std::string page = ReadFile(html);
+    const std::string open = "<script id=\"replay-data\" type=\"application/json\">\n";
+    const std::size_t begin = page.find(open);
+    ASSERT_NE(begin, std::string::npos);
+    std::istringstream data(page.substr(begin + open.size(),
+                                        page.find("</script>", begin) - begin - open.size()));
+    std::string printed;
+    std::size_t poses = 0;
+    std::string previous;
+    for (std::string line; std::getline(data, line) && !line.empty(); previous = line) {
+        if (nlohmann::json::parse(line)["kind"] != "pose") {
+            printed += line + '\n';
+            continue;
+        }
+        ++poses;
+        EXPECT_EQ(nlohmann::json::parse(previous)["kind"], "hash") << line.substr(0, 40);
+    }
+    EXPECT_EQ(printed, run.out);
+    EXPECT_EQ(poses, 210u);  // the scenario's 3.5 s at 60 Hz
+    EXPECT_EQ(nlohmann::json::parse(run.out.substr(0, run.out.find('\n')))["frames"], poses);
 }
 
 struct BadDuel {
