@@ -361,7 +361,7 @@ protected:
             item.Conditions().Add(
                 std::make_unique<LoggingCondition>(entry.passes, static_cast<int>(i), m_Tested));
             m_Ids.push_back(entry.parent < 0 ? tree.AddRoot(std::move(item))
-                                            : tree.AddChild(m_Ids[entry.parent], std::move(item)));
+                                             : tree.AddChild(m_Ids[entry.parent], std::move(item)));
         }
         return tree;
     }
