@@ -82,7 +82,8 @@ std::shared_ptr<MeleeWeapon> MakeSword() {
     for (const char* name : {"Slash", "Slash 2", "Slash 3"}) {
         ComboItem item;
         item.SetSkill(MakeSkill(name));
-        parent = parent < 0 ? tree.AddRoot(std::move(item)) : tree.AddChild(parent, std::move(item));
+        parent =
+            parent < 0 ? tree.AddRoot(std::move(item)) : tree.AddChild(parent, std::move(item));
     }
     auto reaction = std::make_shared<framework::ReactionAsset>();
     reaction->SetAnimation(std::make_shared<runtime::AnimationClip>("Flinch", 0.3f));
@@ -122,7 +123,7 @@ struct Crowd {
     Crowd(int count, Armoury armoury) {
         framework::RegisterFrameworkTypes(world.Types());
         RegisterMeleeTypes(world.Types());
-        const Kit kit = armoury == Armoury::Content ? LoadKit() : Kit{MakeSword(), nullptr};
+        const Kit kit = armoury == Armoury::Content ? LoadKit() : CodeKit();
         if (kit.sword == nullptr) return;
         fighters.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
@@ -156,6 +157,12 @@ struct Crowd {
         return kit;
     }
 
+    // The code's sword; its blades' trails use the material "Trail".
+    Kit CodeKit() {
+        AddTrailMaterial("Trail");
+        return {MakeSword(), nullptr};
+    }
+
     void AddTrailMaterial(const std::string& name) {
         world.Resources().Add<runtime::Material>(
             name, std::make_shared<runtime::Material>(std::make_shared<runtime::Shader>(name)));
@@ -163,7 +170,6 @@ struct Crowd {
 
     // The code's blade: an object of its own in front of the fighter, with a sphere striker.
     runtime::Transform& AddCodeBlade(runtime::SceneObject& object) {
-        if (world.Resources().Find<runtime::Material>("Trail") == nullptr) AddTrailMaterial("Trail");
         runtime::SceneObject& blade = world.CreateObject("blade", &object.GetTransform());
         blade.GetTransform().SetLocalPosition({0.0f, 0.0f, 1.3f});
         auto& striker = blade.AddComponent<Striker>();

@@ -11,9 +11,9 @@
 #include "melee/utilities/attack_records.h"
 #include "platform/framework/easing/easing.h"
 #include "platform/framework/locations/location_ref.h"
-#include "platform/runtime/memory/block_pool.h"
 #include "platform/framework/scripting/script_args.h"
 #include "platform/runtime/events/event.h"
+#include "platform/runtime/memory/block_pool.h"
 #include "platform/runtime/scene/ref.h"
 
 namespace riposte::melee {
