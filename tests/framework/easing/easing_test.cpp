@@ -12,7 +12,7 @@ namespace {
 
 using Type = Easing::Type;
 
-constexpr float TOLERANCE = 1e-5f;
+constexpr float EASING_TOLERANCE = 1e-5f;
 
 // Each family's in, out and in-out curves; back and elastic shape their in-out curves with
 // constants of their own.
@@ -42,19 +42,19 @@ TEST(Easing, EveryCurveStartsAtFromAndEndsAtTo) {
     for (const Family& family : FAMILIES)
         types.insert(types.end(), {family.in, family.out, family.inOut});
     for (Type type : types) {
-        EXPECT_NEAR(Easing::Get(type, 2.0f, -6.0f, 0.0f), 2.0f, TOLERANCE) << int(type);
-        EXPECT_NEAR(Easing::Get(type, 2.0f, -6.0f, 1.0f), -6.0f, TOLERANCE) << int(type);
+        EXPECT_NEAR(Easing::Get(type, 2.0f, -6.0f, 0.0f), 2.0f, EASING_TOLERANCE) << int(type);
+        EXPECT_NEAR(Easing::Get(type, 2.0f, -6.0f, 1.0f), -6.0f, EASING_TOLERANCE) << int(type);
     }
 }
 
 TEST(Easing, PowerAndSineCurvesFollowTheirFormulas) {
     for (float t : SAMPLES) {
         EXPECT_FLOAT_EQ(Easing::Evaluate(Type::Linear, t), t);
-        EXPECT_NEAR(Easing::Evaluate(Type::QuadIn, t), t * t, TOLERANCE);
-        EXPECT_NEAR(Easing::Evaluate(Type::CubicIn, t), t * t * t, TOLERANCE);
-        EXPECT_NEAR(Easing::Evaluate(Type::QuintIn, t), std::pow(t, 5.0f), TOLERANCE);
+        EXPECT_NEAR(Easing::Evaluate(Type::QuadIn, t), t * t, EASING_TOLERANCE);
+        EXPECT_NEAR(Easing::Evaluate(Type::CubicIn, t), t * t * t, EASING_TOLERANCE);
+        EXPECT_NEAR(Easing::Evaluate(Type::QuintIn, t), std::pow(t, 5.0f), EASING_TOLERANCE);
         EXPECT_NEAR(Easing::Evaluate(Type::SineOut, t), std::sin(t * 3.14159265f / 2.0f),
-                    TOLERANCE);
+                    EASING_TOLERANCE);
     }
 }
 
@@ -74,15 +74,16 @@ TEST(Easing, InCurvesHalfway) {
         {Type::QuadInOut, 0.5f},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(Easing::Evaluate(c.type, 0.5f), c.value, TOLERANCE) << static_cast<int>(c.type);
-    EXPECT_NEAR(Easing::Evaluate(Type::QuadInOut, 0.25f), 0.125f, TOLERANCE);
+        EXPECT_NEAR(Easing::Evaluate(c.type, 0.5f), c.value, EASING_TOLERANCE)
+            << static_cast<int>(c.type);
+    EXPECT_NEAR(Easing::Evaluate(Type::QuadInOut, 0.25f), 0.125f, EASING_TOLERANCE);
     // The two in-out curves with constants of their own, a quarter of the way.
     const float c2 = 1.70158f * 1.525f;
     EXPECT_NEAR(Easing::Evaluate(Type::BackInOut, 0.25f), 0.25f * ((c2 + 1.0f) * 0.5f - c2) / 2.0f,
-                TOLERANCE);
+                EASING_TOLERANCE);
     EXPECT_NEAR(Easing::Evaluate(Type::ElasticInOut, 0.25f),
                 -(std::pow(2.0f, -5.0f) * std::sin(-6.125f * 2.0f * 3.14159265f / 4.5f)) / 2.0f,
-                TOLERANCE);
+                EASING_TOLERANCE);
 }
 
 // out(t) = 1 − in(1 − t); in-out is symmetric about its middle and, for most families, the in
@@ -91,14 +92,14 @@ TEST(Easing, OutAndInOutCurvesMirrorTheInCurve) {
     for (const Family& family : FAMILIES) {
         for (float t : SAMPLES) {
             EXPECT_NEAR(Easing::Evaluate(family.out, t),
-                        1.0f - Easing::Evaluate(family.in, 1.0f - t), TOLERANCE)
+                        1.0f - Easing::Evaluate(family.in, 1.0f - t), EASING_TOLERANCE)
                 << family.name << " " << t;
             const float inOut = Easing::Evaluate(family.inOut, t);
             if (family.inOutFromIn && t < 0.5f) {
-                EXPECT_NEAR(inOut, Easing::Evaluate(family.in, 2.0f * t) / 2.0f, TOLERANCE)
+                EXPECT_NEAR(inOut, Easing::Evaluate(family.in, 2.0f * t) / 2.0f, EASING_TOLERANCE)
                     << family.name << " " << t;
             }
-            EXPECT_NEAR(inOut, 1.0f - Easing::Evaluate(family.inOut, 1.0f - t), TOLERANCE)
+            EXPECT_NEAR(inOut, 1.0f - Easing::Evaluate(family.inOut, 1.0f - t), EASING_TOLERANCE)
                 << family.name << " " << t;
         }
     }
@@ -114,7 +115,7 @@ TEST(Easing, BackAndElasticOvershootWhileBounceStaysInside) {
         EXPECT_LE(bounce, 1.0f);
     }
     // The bounce touches the ground between its arcs.
-    EXPECT_NEAR(Easing::Evaluate(Type::BounceOut, 1.0f / 2.75f), 1.0f, TOLERANCE);
+    EXPECT_NEAR(Easing::Evaluate(Type::BounceOut, 1.0f / 2.75f), 1.0f, EASING_TOLERANCE);
 }
 
 TEST(Easing, ProgressIsClampedAndAStrayTypeIsOutOfRange) {

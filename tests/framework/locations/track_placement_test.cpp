@@ -12,13 +12,13 @@
 namespace riposte::framework {
 namespace {
 
-constexpr float TOLERANCE = 1e-5f;
+constexpr float PLACEMENT_TOLERANCE = 1e-5f;
 const glm::bvec3 HORIZONTAL{true, false, true};
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, TOLERANCE);
-    EXPECT_NEAR(actual.y, expected.y, TOLERANCE);
-    EXPECT_NEAR(actual.z, expected.z, TOLERANCE);
+    EXPECT_NEAR(actual.x, expected.x, PLACEMENT_TOLERANCE);
+    EXPECT_NEAR(actual.y, expected.y, PLACEMENT_TOLERANCE);
+    EXPECT_NEAR(actual.z, expected.z, PLACEMENT_TOLERANCE);
 }
 
 // The angle between two rotations, in degrees.

@@ -31,7 +31,7 @@ namespace {
 constexpr float FRAME = 0.1f;
 // Frames after which every smoothed value has settled (10 s against a 0.5 s smoothing time).
 constexpr int SETTLE = 100;
-constexpr float TOLERANCE = 1e-3f;
+constexpr float SHOT_TOLERANCE = 1e-3f;
 
 // Reads whatever the test put in `value`.
 class ScriptedInput final : public framework::Vector2InputSource {
@@ -148,15 +148,15 @@ TEST_P(ShotTypeSoftLockLeanTest, TheSpreadAcrossTheViewRaisesAndWidensTheOrbit) 
     if (c.opponentX != 0.0f) FaceOpponentAt(c.opponentX);
     Show();
     Settle();
-    EXPECT_NEAR(m_System.CurrentHeight(), c.height, TOLERANCE);
-    EXPECT_NEAR(m_System.CurrentRadius(), c.radius, TOLERANCE);
+    EXPECT_NEAR(m_System.CurrentHeight(), c.height, SHOT_TOLERANCE);
+    EXPECT_NEAR(m_System.CurrentRadius(), c.radius, SHOT_TOLERANCE);
     // The orbit point is halfway to the opponent, raised by the height; the camera stands on
     // the orbit around it.
     const glm::vec3 point = m_System.LastTargetPosition();
-    EXPECT_NEAR(point.x, c.opponentX / 2.0f, TOLERANCE);
-    EXPECT_NEAR(point.y, c.height, TOLERANCE);
-    EXPECT_NEAR(point.z, 0.0f, TOLERANCE);
-    EXPECT_NEAR(DistanceFromOrbitPoint(), c.radius, TOLERANCE);
+    EXPECT_NEAR(point.x, c.opponentX / 2.0f, SHOT_TOLERANCE);
+    EXPECT_NEAR(point.y, c.height, SHOT_TOLERANCE);
+    EXPECT_NEAR(point.z, 0.0f, SHOT_TOLERANCE);
+    EXPECT_NEAR(DistanceFromOrbitPoint(), c.radius, SHOT_TOLERANCE);
     EXPECT_EQ(m_Camera.GetTransform().Position(), m_Shot.Position());
 }
 
@@ -178,9 +178,9 @@ TEST_F(ShotTypeSoftLockTest, AnOpponentStraightAlongTheViewAddsNoLean) {
     m_Camera.GetTransform().SetPosition({0.0f, 0.0f, 5.0f - std::sqrt(3.0f * 3.0f - 0.5f * 0.5f)});
     Show();
     Settle();
-    EXPECT_NEAR(m_System.CurrentRadius(), 3.0f, TOLERANCE);
-    EXPECT_NEAR(m_System.CurrentHeight(), 0.5f, TOLERANCE);
-    EXPECT_NEAR(m_Camera.GetTransform().Forward().z, 1.0f, TOLERANCE);
+    EXPECT_NEAR(m_System.CurrentRadius(), 3.0f, SHOT_TOLERANCE);
+    EXPECT_NEAR(m_System.CurrentHeight(), 0.5f, SHOT_TOLERANCE);
+    EXPECT_NEAR(m_Camera.GetTransform().Forward().z, 1.0f, SHOT_TOLERANCE);
 }
 
 TEST_F(ShotTypeSoftLockTest, TargetAnglesAreClampedAndWrappedOnce) {
@@ -208,24 +208,24 @@ TEST_F(ShotTypeSoftLockTest, TheYawTakesTheShorterWayThrough360) {
     Step(1, FRAME);
     EXPECT_GT(m_System.CurrentAngles().y, 350.0f);  // on, not 340 degrees back
     Settle();
-    EXPECT_NEAR(m_System.CurrentAngles().y, 370.0f, TOLERANCE);
+    EXPECT_NEAR(m_System.CurrentAngles().y, 370.0f, SHOT_TOLERANCE);
     EXPECT_EQ(m_System.Yaw(), 10.0f);
     // Yaw 370 shows as 10: the camera stands behind the orbit point and a little to the left.
     const glm::vec3 behind = m_System.LastTargetPosition() - m_Shot.Position();
-    EXPECT_NEAR(behind.x, 3.0f * std::sin(glm::radians(10.0f)), TOLERANCE);
-    EXPECT_NEAR(behind.z, 3.0f * std::cos(glm::radians(10.0f)), TOLERANCE);
+    EXPECT_NEAR(behind.x, 3.0f * std::sin(glm::radians(10.0f)), SHOT_TOLERANCE);
+    EXPECT_NEAR(behind.z, 3.0f * std::cos(glm::radians(10.0f)), SHOT_TOLERANCE);
 }
 
 TEST_F(ShotTypeSoftLockTest, SetDirectionTurnsADirectionIntoBothAngles) {
     const float up = glm::radians(10.0f);
     m_System.SetDirection({0.0f, std::sin(up), std::cos(up)});
-    EXPECT_NEAR(m_System.Pitch(), -10.0f, TOLERANCE);  // looking up
-    EXPECT_NEAR(m_System.Yaw(), 0.0f, TOLERANCE);
+    EXPECT_NEAR(m_System.Pitch(), -10.0f, SHOT_TOLERANCE);  // looking up
+    EXPECT_NEAR(m_System.Yaw(), 0.0f, SHOT_TOLERANCE);
     EXPECT_EQ(m_System.CurrentAngles(), glm::vec2(m_System.Pitch(), m_System.Yaw()));
 
     m_System.SetDirection({-1.0f, 0.0f, 0.0f});
-    EXPECT_NEAR(m_System.Pitch(), 0.0f, TOLERANCE);
-    EXPECT_NEAR(m_System.Yaw(), 270.0f, TOLERANCE);
+    EXPECT_NEAR(m_System.Pitch(), 0.0f, SHOT_TOLERANCE);
+    EXPECT_NEAR(m_System.Yaw(), 270.0f, SHOT_TOLERANCE);
 
     m_System.SetRotation(12.0f, 34.0f);
     m_Shot.AddRotation(5.0f, -40.0f);
@@ -276,8 +276,8 @@ TEST_F(ShotTypeSoftLockTest, EnablingAlignsTheOrbitWithTheCamerasView) {
         m_Camera.GetTransform().SetPositionAndRotation(
             c.position, runtime::EulerToQuaternion({0.0f, 90.0f, 0.0f}));
         Show();
-        EXPECT_NEAR(m_System.Pitch(), c.expectedPitch, TOLERANCE) << c.position.y;
-        EXPECT_NEAR(m_System.Yaw(), 90.0f, TOLERANCE);
+        EXPECT_NEAR(m_System.Pitch(), c.expectedPitch, SHOT_TOLERANCE) << c.position.y;
+        EXPECT_NEAR(m_System.Yaw(), 90.0f, SHOT_TOLERANCE);
         EXPECT_EQ(m_System.CurrentAngles(), glm::vec2(m_System.Pitch(), m_System.Yaw()));
         m_Camera.SetShot(nullptr);
     }
@@ -292,8 +292,8 @@ TEST_F(ShotTypeSoftLockTest, WithoutALookTargetTheCameraKeepsOrbitingTheLastPoin
     m_System.SetYaw(180.0f);
     Settle();
     EXPECT_EQ(m_System.LastTargetPosition(), last);
-    EXPECT_NEAR(m_System.CurrentRadius(), 3.0f, TOLERANCE);  // no lean without a look target
-    EXPECT_NEAR(DistanceFromOrbitPoint(), 3.0f, TOLERANCE);
+    EXPECT_NEAR(m_System.CurrentRadius(), 3.0f, SHOT_TOLERANCE);  // no lean without a look target
+    EXPECT_NEAR(DistanceFromOrbitPoint(), 3.0f, SHOT_TOLERANCE);
     EXPECT_GT(m_Shot.Position().z, last.z);  // turned round to the far side
 }
 
@@ -341,7 +341,7 @@ TEST_F(ShotTypeSoftLockTest, GizmosShowTheFightersAndTheThreeOrbits) {
         EXPECT_EQ(last.end, first.position);
         for (std::size_t i = 0; i < segments; ++i) {
             const runtime::DebugShape& line = shapes[2 + circle * segments + i];
-            EXPECT_NEAR(glm::distance(line.end, center), radii[circle], TOLERANCE);
+            EXPECT_NEAR(glm::distance(line.end, center), radii[circle], SHOT_TOLERANCE);
             EXPECT_EQ(line.end.y, 0.0f);
         }
     }

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "../unit_speed.h"
 #include "melee/sequence/cancel_melee_sequence.h"
 #include "melee/sequence/clips/clip_melee_motion_warping.h"
 #include "melee/sequence/clips/melee_clips.h"
@@ -25,8 +26,8 @@ namespace {
 using framework::TimelineClip;
 using framework::TimelineTrack;
 
-constexpr float TOLERANCE = 1e-6f;
-const AttackSpeed UNIT_SPEED(1.0f, 1.0f, 1.0f);
+constexpr float SEQUENCE_TOLERANCE = 1e-6f;
+using test::UNIT_SPEED;
 
 class MeleeSequenceTest : public test::SequenceFixture {
 protected:
@@ -71,9 +72,9 @@ TEST_F(MeleeSequenceTest, DefaultCancelClipStartsJustAboveTwoTenthsInSinglePreci
 
 TEST_F(MeleeSequenceTest, PhasesRatiosComeFromTheFirstPhasesClipOnly) {
     const AttackRatio ratios = m_Sequence.GetPhasesRatios();
-    EXPECT_NEAR(ratios.Anticipation(), 0.3f, TOLERANCE);
-    EXPECT_NEAR(ratios.Strike(), 0.3f, TOLERANCE);
-    EXPECT_NEAR(ratios.Recovery(), 0.4f, TOLERANCE);
+    EXPECT_NEAR(ratios.Anticipation(), 0.3f, SEQUENCE_TOLERANCE);
+    EXPECT_NEAR(ratios.Strike(), 0.3f, SEQUENCE_TOLERANCE);
+    EXPECT_NEAR(ratios.Recovery(), 0.4f, SEQUENCE_TOLERANCE);
 
     TrackMeleePhases& phases = *m_Sequence.GetTrack<TrackMeleePhases>();
     ASSERT_TRUE(phases.RemoveClip(0));
@@ -91,15 +92,15 @@ TEST_F(MeleeSequenceTest, PhasesRatiosComeFromTheFirstPhasesClipOnly) {
 
 TEST_F(MeleeSequenceTest, DilationUsesThePhasesClipAndTheSpeeds) {
     for (float t : {0.0f, 0.2f, 0.45f, 0.7f, 1.0f})
-        EXPECT_NEAR(m_Sequence.GetDilated(t, UNIT_SPEED), t, TOLERANCE) << t;
+        EXPECT_NEAR(m_Sequence.GetDilated(t, UNIT_SPEED), t, SEQUENCE_TOLERANCE) << t;
 
     // Strike twice as fast: (0.3, 0.15, 0.4) seconds of a 0.85 s run.
     const AttackSpeed fastStrike(1.0f, 2.0f, 1.0f);
     const AttackRatio dilated = m_Sequence.GetPhasesDilatedRatios(fastStrike);
-    EXPECT_NEAR(dilated.Anticipation(), 0.3f / 0.85f, TOLERANCE);
-    EXPECT_NEAR(dilated.Strike(), 0.15f / 0.85f, TOLERANCE);
-    EXPECT_NEAR(m_Sequence.GetDilated(0.6f, fastStrike), 0.45f / 0.85f, TOLERANCE);
-    EXPECT_NEAR(m_Sequence.GetDilated(0.5f, fastStrike), 0.4f / 0.85f, TOLERANCE);
+    EXPECT_NEAR(dilated.Anticipation(), 0.3f / 0.85f, SEQUENCE_TOLERANCE);
+    EXPECT_NEAR(dilated.Strike(), 0.15f / 0.85f, SEQUENCE_TOLERANCE);
+    EXPECT_NEAR(m_Sequence.GetDilated(0.6f, fastStrike), 0.45f / 0.85f, SEQUENCE_TOLERANCE);
+    EXPECT_NEAR(m_Sequence.GetDilated(0.5f, fastStrike), 0.4f / 0.85f, SEQUENCE_TOLERANCE);
 }
 
 TEST_F(MeleeSequenceTest, RunTimeOverridesComeFromTheFieldsOfTheRun) {

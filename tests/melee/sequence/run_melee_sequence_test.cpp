@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../unit_speed.h"
 #include "melee/sequence/cancel_melee_sequence.h"
 #include "melee/sequence/tracks/melee_tracks.h"
 #include "platform/framework/pools/runner_pools.h"
@@ -19,7 +20,7 @@ namespace {
 
 using testing::InstructionJournal;
 
-const AttackSpeed UNIT_SPEED(1.0f, 1.0f, 1.0f);
+using test::UNIT_SPEED;
 const AttackSpeed FAST_STRIKE(1.0f, 2.0f, 1.0f);
 
 // A clip whose start fails, for errors inside a run.

@@ -6,21 +6,23 @@
 #include <limits>
 #include <vector>
 
+#include "../unit_speed.h"
+
 namespace riposte::melee {
 namespace {
 
-constexpr float TOLERANCE = 1e-6f;
+constexpr float MARKS_TOLERANCE = 1e-6f;
 
 // The default marks of a melee sequence: a phases clip from 0.3 lasting 0.3.
 const PhaseMarks MARKS = PhaseMarks::FromPhasesClip(0.3f, 0.3f);
-const AttackSpeed UNIT_SPEED(1.0f, 1.0f, 1.0f);
+using test::UNIT_SPEED;
 
 float After(float t) { return std::nextafter(t, std::numeric_limits<float>::infinity()); }
 
 void ExpectNear(const AttackPhaseValues& actual, float anticipation, float strike, float recovery) {
-    EXPECT_NEAR(actual.Anticipation(), anticipation, TOLERANCE);
-    EXPECT_NEAR(actual.Strike(), strike, TOLERANCE);
-    EXPECT_NEAR(actual.Recovery(), recovery, TOLERANCE);
+    EXPECT_NEAR(actual.Anticipation(), anticipation, MARKS_TOLERANCE);
+    EXPECT_NEAR(actual.Strike(), strike, MARKS_TOLERANCE);
+    EXPECT_NEAR(actual.Recovery(), recovery, MARKS_TOLERANCE);
 }
 
 TEST(PhaseMarks, RatiosComeFromThePhasesClip) {
@@ -71,8 +73,8 @@ TEST(PhaseMarks, EqualSpeedsKeepTheAuthoredTimeline) {
     ExpectNear(MARKS.GetPhasesDilatedRatios(doubled), 0.3f, 0.3f, 0.4f);
     ExpectNear(MARKS.GetDuration(2.0f, doubled), 0.3f, 0.3f, 0.4f);
     for (const float t : {0.0f, 0.1f, 0.3f, 0.45f, 0.6f, 0.8f, 1.0f}) {
-        EXPECT_NEAR(MARKS.GetDilated(t, UNIT_SPEED), t, TOLERANCE) << t;
-        EXPECT_NEAR(MARKS.GetDilated(t, doubled), t, TOLERANCE) << t;
+        EXPECT_NEAR(MARKS.GetDilated(t, UNIT_SPEED), t, MARKS_TOLERANCE) << t;
+        EXPECT_NEAR(MARKS.GetDilated(t, doubled), t, MARKS_TOLERANCE) << t;
     }
 }
 
@@ -89,16 +91,17 @@ TEST(PhaseMarks, DilationMapWithUnequalSpeeds) {
                    durations.Recovery() / total);
 
         const float strikeEnd = dilated.Anticipation() + dilated.Strike();
-        EXPECT_NEAR(MARKS.GetDilated(-0.5f, speeds), 0.0f, TOLERANCE);
-        EXPECT_NEAR(MARKS.GetDilated(0.0f, speeds), 0.0f, TOLERANCE);
-        EXPECT_NEAR(MARKS.GetDilated(0.15f, speeds), dilated.Anticipation() / 2, TOLERANCE);
-        EXPECT_NEAR(MARKS.GetDilated(0.3f, speeds), dilated.Anticipation(), TOLERANCE);
+        EXPECT_NEAR(MARKS.GetDilated(-0.5f, speeds), 0.0f, MARKS_TOLERANCE);
+        EXPECT_NEAR(MARKS.GetDilated(0.0f, speeds), 0.0f, MARKS_TOLERANCE);
+        EXPECT_NEAR(MARKS.GetDilated(0.15f, speeds), dilated.Anticipation() / 2, MARKS_TOLERANCE);
+        EXPECT_NEAR(MARKS.GetDilated(0.3f, speeds), dilated.Anticipation(), MARKS_TOLERANCE);
         EXPECT_NEAR(MARKS.GetDilated(0.45f, speeds), dilated.Anticipation() + dilated.Strike() / 2,
-                    TOLERANCE);
-        EXPECT_NEAR(MARKS.GetDilated(0.6f, speeds), strikeEnd, TOLERANCE);
-        EXPECT_NEAR(MARKS.GetDilated(0.8f, speeds), strikeEnd + dilated.Recovery() / 2, TOLERANCE);
-        EXPECT_NEAR(MARKS.GetDilated(1.0f, speeds), 1.0f, TOLERANCE);
-        EXPECT_NEAR(MARKS.GetDilated(1.5f, speeds), 1.0f, TOLERANCE);
+                    MARKS_TOLERANCE);
+        EXPECT_NEAR(MARKS.GetDilated(0.6f, speeds), strikeEnd, MARKS_TOLERANCE);
+        EXPECT_NEAR(MARKS.GetDilated(0.8f, speeds), strikeEnd + dilated.Recovery() / 2,
+                    MARKS_TOLERANCE);
+        EXPECT_NEAR(MARKS.GetDilated(1.0f, speeds), 1.0f, MARKS_TOLERANCE);
+        EXPECT_NEAR(MARKS.GetDilated(1.5f, speeds), 1.0f, MARKS_TOLERANCE);
     }
 }
 
@@ -122,7 +125,7 @@ TEST(PhaseMarks, WithoutPhasesClipTheWholeClipIsAnticipation) {
     const AttackRatio dilated = marks.GetPhasesDilatedRatios(speeds);
     ExpectNear(durations, 2.0f, 0.0f, 0.0f);
     ExpectNear(dilated, 1.0f, 0.0f, 0.0f);
-    EXPECT_NEAR(marks.GetDilated(0.4f, speeds), 0.4f, TOLERANCE);
+    EXPECT_NEAR(marks.GetDilated(0.4f, speeds), 0.4f, MARKS_TOLERANCE);
 
     for (const float elapsed : {0.0f, 1.0f, 2.0f}) {
         EXPECT_EQ(GetPhase(elapsed, durations, dilated, 0.25f), MeleePhase::Anticipation);
@@ -151,7 +154,7 @@ TEST(PhaseMarks, StoppedPhaseTakesNoTime) {
         const AttackRatio dilated = MARKS.GetPhasesDilatedRatios(speeds);
         ExpectNear(durations, 0.3f, 0.0f, 0.4f);
         ExpectNear(dilated, 0.3f / 0.7f, 0.0f, 0.4f / 0.7f);
-        EXPECT_NEAR(MARKS.GetDilated(0.45f, speeds), 0.3f / 0.7f, TOLERANCE);
+        EXPECT_NEAR(MARKS.GetDilated(0.45f, speeds), 0.3f / 0.7f, MARKS_TOLERANCE);
         // The strike is skipped: anticipation runs straight into recovery.
         EXPECT_EQ(GetPhase(0.3f, durations, dilated, 0.25f), MeleePhase::Anticipation);
         EXPECT_EQ(GetPhase(0.31f, durations, dilated, 0.25f), MeleePhase::Recovery);
@@ -189,7 +192,7 @@ TEST(PhaseMarks, VanishingSpeedGivesTheLargestDurationNotInfinity) {
     EXPECT_TRUE(Finite(durations));
     EXPECT_EQ(durations.Strike(), std::numeric_limits<float>::max());
     EXPECT_TRUE(Finite(dilated));
-    EXPECT_NEAR(dilated.Strike(), 1.0f, TOLERANCE);
+    EXPECT_NEAR(dilated.Strike(), 1.0f, MARKS_TOLERANCE);
     EXPECT_TRUE(std::isfinite(MARKS.GetDilated(0.5f, crawl)));
 }
 

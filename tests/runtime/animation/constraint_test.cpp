@@ -12,7 +12,7 @@
 namespace riposte::runtime {
 namespace {
 
-constexpr float FRAME = 0.02f;
+constexpr float CONSTRAINT_FRAME = 0.02f;
 
 // A bone half a unit above its parent (which stands one unit up) and a source at the origin.
 class ConstraintTest : public ::testing::Test {
@@ -43,12 +43,12 @@ protected:
 
 TEST_F(ConstraintTest, APositionConstraintMovesItsObjectWithItsSourceInTheLateUpdate) {
     HoldPosition();
-    m_World.Step(FRAME);
+    m_World.Step(CONSTRAINT_FRAME);
     test::ExpectVecNear(Bone().Position(), {0.0f, 1.5f, 0.0f});
 
     Source().SetLocalPosition({0.1f, 0.0f, 0.0f});
     EXPECT_EQ(Bone().Position().x, 0.0f);  // nothing moves until the frame runs
-    m_World.Step(FRAME);
+    m_World.Step(CONSTRAINT_FRAME);
     test::ExpectVecNear(Bone().Position(), {0.1f, 1.5f, 0.0f});
 }
 
@@ -60,7 +60,7 @@ TEST_F(ConstraintTest, WeightsBlendBetweenTheRestPoseAndTheSource) {
         SCOPED_TRACE(weight);
         constraint.SetWeight(weight);
         constraint.SetSource({&Source(), sourceWeight});
-        m_World.Step(FRAME);
+        m_World.Step(CONSTRAINT_FRAME);
         const float share = std::min(weight, 1.0f) * sourceWeight;
         test::ExpectVecNear(Bone().Position(), {0.2f * share, 1.5f, 0.0f});
     }
@@ -71,26 +71,26 @@ TEST_F(ConstraintTest, WeightsBlendBetweenTheRestPoseAndTheSource) {
 TEST_F(ConstraintTest, LettingGoPutsTheObjectBackAtItsRestPose) {
     PositionConstraint& constraint = HoldPosition();
     Source().SetLocalPosition({0.3f, 0.0f, 0.0f});
-    m_World.Step(FRAME);
+    m_World.Step(CONSTRAINT_FRAME);
     ASSERT_NEAR(Bone().Position().x, 0.3f, 1e-6f);
 
     constraint.SetEnabled(false);  // at once
     test::ExpectVecNear(Bone().LocalPosition(), {0.0f, 0.5f, 0.0f});
     constraint.SetEnabled(true);
-    m_World.Step(FRAME);
+    m_World.Step(CONSTRAINT_FRAME);
     ASSERT_NEAR(Bone().Position().x, 0.3f, 1e-6f);
 
     constraint.SetConstraintActive(false);  // in the next late update
-    m_World.Step(FRAME);
+    m_World.Step(CONSTRAINT_FRAME);
     test::ExpectVecNear(Bone().LocalPosition(), {0.0f, 0.5f, 0.0f});
     constraint.SetConstraintActive(true);
-    m_World.Step(FRAME);
+    m_World.Step(CONSTRAINT_FRAME);
     ASSERT_NEAR(Bone().Position().x, 0.3f, 1e-6f);
 
     m_World.Destroy(m_Source);
     EXPECT_FALSE(constraint.HasSource());
     EXPECT_EQ(constraint.GetSource().sourceTransform, nullptr);
-    m_World.Step(FRAME);
+    m_World.Step(CONSTRAINT_FRAME);
     test::ExpectVecNear(Bone().LocalPosition(), {0.0f, 0.5f, 0.0f});
 }
 
@@ -98,13 +98,13 @@ TEST_F(ConstraintTest, AnUnlockedConstraintTakesItsOffsetFromItsObject) {
     PositionConstraint& constraint = HoldPosition();
     constraint.SetLocked(false);
     Bone().SetLocalPosition({0.0f, 0.0f, 0.4f});
-    m_World.Step(FRAME);
+    m_World.Step(CONSTRAINT_FRAME);
     test::ExpectVecNear(Bone().LocalPosition(), {0.0f, 0.0f, 0.4f});
     test::ExpectVecNear(constraint.GetTranslationOffset(), {0.0f, 1.0f, 0.4f});
 
     constraint.SetLocked(true);
     Source().SetLocalPosition({0.0f, 0.1f, 0.0f});
-    m_World.Step(FRAME);
+    m_World.Step(CONSTRAINT_FRAME);
     test::ExpectVecNear(Bone().Position(), {0.0f, 1.1f, 0.4f});
 }
 
@@ -117,14 +117,14 @@ TEST_F(ConstraintTest, ARotationConstraintTurnsItsObjectWithItsSource) {
     constraint.SetConstraintActive(true);
 
     Source().SetLocalRotation(EulerToQuaternion({20.0f, 0.0f, 0.0f}));
-    m_World.Step(FRAME);
+    m_World.Step(CONSTRAINT_FRAME);
     test::ExpectSameRotation(Bone().Rotation(), EulerToQuaternion({20.0f, 0.0f, 0.0f}) *
                                                     EulerToQuaternion({0.0f, 30.0f, 0.0f}));
 
     constraint.SetWeight(0.5f);
     Source().SetLocalRotation(EulerToQuaternion({0.0f, 0.0f, 0.0f}));
     constraint.SetRotationOffset({0.0f, 90.0f, 0.0f});
-    m_World.Step(FRAME);
+    m_World.Step(CONSTRAINT_FRAME);
     test::ExpectSameRotation(Bone().Rotation(), EulerToQuaternion({0.0f, 60.0f, 0.0f}));
 
     constraint.SetEnabled(false);

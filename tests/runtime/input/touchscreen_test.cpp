@@ -11,11 +11,11 @@
 namespace riposte::runtime {
 namespace {
 
-constexpr float FRAME = 0.1f;
+constexpr float TOUCH_FRAME = 0.1f;
 
 class TouchscreenTest : public ::testing::Test {
 protected:
-    void Step() { world.Step(FRAME); }
+    void Step() { world.Step(TOUCH_FRAME); }
 
     World world;
     Touchscreen& touches = *world.GetInput().CurrentTouchscreen();
