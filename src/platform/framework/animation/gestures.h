@@ -18,7 +18,7 @@ class CharacterHost;
 // One gesture on a character's gesture layer: what plays, how, and where it is. Times are
 // seconds on the character's clock. Records are kept by the layer until the gesture ends; a
 // reference is valid until the layer's next change or update.
-class GesturePlay {
+class alignas(64) GesturePlay {
 public:
     // What plays: the clip (never none), its bone mask (may be none) and blend mode.
     const std::shared_ptr<runtime::AnimationClip>& Clip() const { return m_Clip; }
@@ -41,22 +41,23 @@ public:
 private:
     friend class Gestures;
 
-    std::shared_ptr<runtime::AnimationClip> m_Clip;
-    std::shared_ptr<BoneMask> m_Mask;
-    BlendMode m_Mode = BlendMode::Blend;
-    GestureConfig m_Config;
-    float m_Speed = 1.0f;
-    float m_ClipTime = 0.0f;
-    float m_Duration = 0.0f;
-    double m_StartTime = 0.0;
-    bool m_IsStopping = false;
-    float m_StopDelay = 0.0f;
-    float m_StopTransitionOut = 0.0f;
+    // What every update reads comes first, so that it fills the record's first cache line.
+    // Clock reading up to which the clip time has been advanced (the start at first).
+    double m_PlayedUntil = 0.0;
     // When the stop takes effect (the fade-out begins) and when the fade-out is over.
     double m_StopTime = 0.0;
     double m_EndTime = 0.0;
-    // Clock reading up to which the clip time has been advanced (the start at first).
-    double m_PlayedUntil = 0.0;
+    double m_StartTime = 0.0;
+    float m_Speed = 1.0f;
+    float m_ClipTime = 0.0f;
+    float m_Duration = 0.0f;
+    GestureConfig m_Config;
+    std::shared_ptr<runtime::AnimationClip> m_Clip;
+    std::shared_ptr<BoneMask> m_Mask;
+    BlendMode m_Mode = BlendMode::Blend;
+    bool m_IsStopping = false;
+    float m_StopDelay = 0.0f;
+    float m_StopTransitionOut = 0.0f;
 };
 
 // The movement a gesture's root motion asks for over one update, in the character's own frame.

@@ -12,7 +12,8 @@ namespace riposte::framework {
 
 Combat::Combat(CharacterHost& character) : m_Character(character), m_Guard(character) {}
 
-Combat::~Combat() = default;
+// The stances go first: they hold subscriptions to the events declared after them.
+Combat::~Combat() { m_Stances.clear(); }
 
 void Combat::SetPrimaryTarget(runtime::SceneObject* target) {
     if (m_PrimaryTarget.Get() == target) return;

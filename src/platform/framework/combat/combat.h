@@ -123,6 +123,9 @@ private:
     CharacterStance& AddStance(std::unique_ptr<CharacterStance> stance);
 
     CharacterHost& m_Character;
+    // Next to the character, which UpdateStances also reads, so that the frame's update reads
+    // one line of the combat part for both; the destructor still ends the stances first.
+    std::vector<std::unique_ptr<CharacterStance>> m_Stances;
     runtime::Ref<runtime::SceneObject> m_PrimaryTarget;
     runtime::Event<runtime::SceneObject*> m_EventChangeTarget;
     Poise m_Poise;
@@ -133,7 +136,6 @@ private:
     double m_InvincibleEnd = -1.0;
     std::shared_ptr<ReactionAsset> m_DefaultReaction;
     std::vector<EquippedWeapon> m_Weapons;
-    std::vector<std::unique_ptr<CharacterStance>> m_Stances;
     bool m_StancesEnabled = false;
 };
 
