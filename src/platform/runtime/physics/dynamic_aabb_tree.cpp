@@ -27,9 +27,8 @@ void DynamicAabbTree::FreeNode(std::int32_t node) {
     m_FreeList = node;
 }
 
-// A flat descent holds at most WIDTH - 1 nodes per level plus one, and has no more levels.
 std::int32_t* DynamicAabbTree::StackBase() {
-    const std::size_t needed = (Index(Height()) + 1) * FlatAabbTree::WIDTH + 1;
+    const std::size_t needed = Index(Height()) + 2;
     if (m_Stack.size() < needed) m_Stack.resize(needed);
     return m_Stack.data();
 }
@@ -214,19 +213,24 @@ void DynamicAabbTree::CountQuery() {
     if (++m_QueriesSinceChange * FLATTEN_DIVISOR >= m_ProxyCount) Flatten();
 }
 
+// The flat query's stack is sized here: a descent holds at most WIDTH - 1 nodes per level plus
+// one.
 void DynamicAabbTree::Flatten() {
     m_Flat.Clear();
     m_FlatCurrent = true;
     if (m_Root == NULL_NODE) return;
     const std::int32_t flat = m_Flat.AddNode();
+    std::size_t levels = 1;
     if (At(m_Root).IsLeaf()) {
         m_Flat.AddChild(flat, At(m_Root).aabb, true, m_Root);
     } else {
-        FlattenNode(m_Root, flat);
+        levels = FlattenNode(m_Root, flat);
     }
+    const std::size_t needed = levels * (FlatAabbTree::WIDTH - 1) + 1;
+    if (m_Stack.size() < needed) m_Stack.resize(needed);
 }
 
-void DynamicAabbTree::FlattenNode(std::int32_t node, std::int32_t flat) {
+std::size_t DynamicAabbTree::FlattenNode(std::int32_t node, std::int32_t flat) {
     std::array<std::int32_t, FlatAabbTree::WIDTH> slots{At(node).child1, At(node).child2};
     std::size_t count = 2;
     while (count < slots.size()) {
@@ -244,6 +248,7 @@ void DynamicAabbTree::FlattenNode(std::int32_t node, std::int32_t flat) {
         slots[count++] = split.child2;
         slots[widest] = split.child1;
     }
+    std::size_t below = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Node& child = At(slots[i]);
         if (child.IsLeaf()) {
@@ -252,8 +257,9 @@ void DynamicAabbTree::FlattenNode(std::int32_t node, std::int32_t flat) {
         }
         const std::int32_t next = m_Flat.AddNode();
         m_Flat.AddChild(flat, child.aabb, false, next);
-        FlattenNode(slots[i], next);
+        below = std::max(below, FlattenNode(slots[i], next));
     }
+    return below + 1;
 }
 
 std::int32_t DynamicAabbTree::BuildRange(std::size_t begin, std::size_t end, std::int32_t parent) {

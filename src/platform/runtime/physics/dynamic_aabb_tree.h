@@ -90,8 +90,9 @@ private:
     // Copies the tree into m_Flat.
     void Flatten();
     // Fills flat node `flat` with the up to WIDTH subtrees nearest below the inner `node`
-    // (the largest inner one split first), and the nodes below them.
-    void FlattenNode(std::int32_t node, std::int32_t flat);
+    // (the largest inner one split first), and the nodes below them; returns the levels of
+    // flat nodes it made.
+    std::size_t FlattenNode(std::int32_t node, std::int32_t flat);
     std::int32_t AllocateNode();
     void FreeNode(std::int32_t node);
     std::int32_t ChooseSibling(const Aabb& aabb) const;
@@ -129,7 +130,7 @@ void DynamicAabbTree::Query(const Aabb& aabb, Visit&& visit) {
     if (m_Root == NULL_NODE) return;
     if (!m_FlatCurrent) CountQuery();
     if (m_FlatCurrent) {
-        m_Flat.Query(aabb, StackBase(), visit);
+        m_Flat.Query(aabb, m_Stack.data(), visit);
         return;
     }
     if (!m_Nodes[Index(m_Root)].aabb.Overlaps(aabb)) return;
