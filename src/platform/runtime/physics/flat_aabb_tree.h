@@ -16,16 +16,17 @@ namespace riposte::runtime {
 // A read-only copy of a bounding-volume hierarchy for box queries: nodes of up to WIDTH
 // children, laid out depth-first in one array (a node's first inner child follows it), each
 // holding its children's boxes side by side, one coordinate at a time, so that a query tests
-// all of a node's children at once from two cache lines and never reads a child to decide
-// whether to enter it. A child is another node or a leaf carrying its proxy id. Built by its
-// owner (DynamicAabbTree); filling it again reuses its storage.
+// a node's children four at a time and never reads a child to decide whether to enter it.
+// Eight children a node (four cache lines) leave about a third of a binary tree's levels, and
+// so a third of its hard-to-predict turns; that measured faster than four. A child is another
+// node or a leaf carrying its proxy id. Built by its owner (DynamicAabbTree); filling it again
+// reuses its storage.
 class FlatAabbTree {
 public:
-    static constexpr int WIDTH = 4;
+    static constexpr std::size_t WIDTH = 8;
 
     // Drops every node, keeping the storage.
     void Clear() { m_Nodes.clear(); }
-    bool Empty() const { return m_Nodes.empty(); }
     // Appends a node without children; returns its index.
     std::int32_t AddNode();
     // Gives `node` one more child: another node (`isLeaf` false, `id` its index) or a leaf
@@ -65,13 +66,17 @@ void FlatAabbTree::Query(const Aabb& aabb, std::int32_t* stack, Visit&& visit) c
         const Node& node = m_Nodes[static_cast<std::size_t>(id)];
         // A bit per child whose box overlaps the query's (the same inclusive test as Aabb's).
 #if defined(__SSE2__)
-        const __m128 x = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(node.minX.data()), queryMaxX),
-                                    _mm_cmple_ps(queryMinX, _mm_load_ps(node.maxX.data())));
-        const __m128 y = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(node.minY.data()), queryMaxY),
-                                    _mm_cmple_ps(queryMinY, _mm_load_ps(node.maxY.data())));
-        const __m128 z = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(node.minZ.data()), queryMaxZ),
-                                    _mm_cmple_ps(queryMinZ, _mm_load_ps(node.maxZ.data())));
-        auto overlap = static_cast<unsigned>(_mm_movemask_ps(_mm_and_ps(x, _mm_and_ps(y, z))));
+        unsigned overlap = 0;
+        for (std::size_t i = 0; i < WIDTH; i += 4) {
+            const __m128 x = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(&node.minX[i]), queryMaxX),
+                                        _mm_cmple_ps(queryMinX, _mm_load_ps(&node.maxX[i])));
+            const __m128 y = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(&node.minY[i]), queryMaxY),
+                                        _mm_cmple_ps(queryMinY, _mm_load_ps(&node.maxY[i])));
+            const __m128 z = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(&node.minZ[i]), queryMaxZ),
+                                        _mm_cmple_ps(queryMinZ, _mm_load_ps(&node.maxZ[i])));
+            overlap |= static_cast<unsigned>(_mm_movemask_ps(_mm_and_ps(x, _mm_and_ps(y, z))))
+                       << i;
+        }
 #else
         unsigned overlap = 0;
         for (std::size_t i = 0; i < WIDTH; ++i) {
