@@ -74,8 +74,7 @@ void FlatAabbTree::Query(const Aabb& aabb, std::int32_t* stack, Visit&& visit) c
                                         _mm_cmple_ps(queryMinY, _mm_load_ps(&node.maxY[i])));
             const __m128 z = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(&node.minZ[i]), queryMaxZ),
                                         _mm_cmple_ps(queryMinZ, _mm_load_ps(&node.maxZ[i])));
-            overlap |= static_cast<unsigned>(_mm_movemask_ps(_mm_and_ps(x, _mm_and_ps(y, z))))
-                       << i;
+            overlap |= static_cast<unsigned>(_mm_movemask_ps(_mm_and_ps(x, _mm_and_ps(y, z)))) << i;
         }
 #else
         unsigned overlap = 0;
