@@ -38,15 +38,20 @@ std::int32_t DynamicAabbTree::CreateProxy(const Aabb& aabb, Collider* collider) 
     At(proxy).aabb = aabb;
     LinkOf(proxy).collider = collider;
     InsertLeaf(proxy);
+    ++m_ProxyCount;
+    Changed();
     return proxy;
 }
 
 void DynamicAabbTree::DestroyProxy(std::int32_t proxy) {
     RemoveLeaf(proxy);
     FreeNode(proxy);
+    --m_ProxyCount;
+    Changed();
 }
 
 void DynamicAabbTree::MoveProxy(std::int32_t proxy, const Aabb& aabb) {
+    Changed();
     RemoveLeaf(proxy);
     At(proxy).aabb = aabb;
     InsertLeaf(proxy);
@@ -196,6 +201,65 @@ void DynamicAabbTree::Rebuild() {
         FreeNode(node);
     }
     m_Root = BuildRange(0, m_Leaves.size(), NULL_NODE);
+    Flatten();
+}
+
+void DynamicAabbTree::Changed() {
+    m_FlatCurrent = false;
+    m_QueriesSinceChange = 0;
+}
+
+void DynamicAabbTree::CountQuery() {
+    if (++m_QueriesSinceChange * FLATTEN_DIVISOR >= m_ProxyCount) Flatten();
+}
+
+// The flat query's stack is sized here: a descent holds at most WIDTH - 1 nodes per level plus
+// one.
+void DynamicAabbTree::Flatten() {
+    m_Flat.Clear();
+    m_FlatCurrent = true;
+    if (m_Root == NULL_NODE) return;
+    const std::int32_t flat = m_Flat.AddNode();
+    std::size_t levels = 1;
+    if (At(m_Root).IsLeaf()) {
+        m_Flat.AddChild(flat, At(m_Root).aabb, true, m_Root);
+    } else {
+        levels = FlattenNode(m_Root, flat);
+    }
+    const std::size_t needed = levels * (FlatAabbTree::WIDTH - 1) + 1;
+    if (m_Stack.size() < needed) m_Stack.resize(needed);
+}
+
+std::size_t DynamicAabbTree::FlattenNode(std::int32_t node, std::int32_t flat) {
+    std::array<std::int32_t, FlatAabbTree::WIDTH> slots{At(node).child1, At(node).child2};
+    std::size_t count = 2;
+    while (count < slots.size()) {
+        std::size_t widest = count;
+        float widestArea = -1.0f;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Node& n = At(slots[i]);
+            if (!n.IsLeaf() && n.aabb.SurfaceArea() > widestArea) {
+                widest = i;
+                widestArea = n.aabb.SurfaceArea();
+            }
+        }
+        if (widest == count) break;
+        const Node& split = At(slots[widest]);
+        slots[count++] = split.child2;
+        slots[widest] = split.child1;
+    }
+    std::size_t below = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Node& child = At(slots[i]);
+        if (child.IsLeaf()) {
+            m_Flat.AddChild(flat, child.aabb, true, slots[i]);
+            continue;
+        }
+        const std::int32_t next = m_Flat.AddNode();
+        m_Flat.AddChild(flat, child.aabb, false, next);
+        below = std::max(below, FlattenNode(slots[i], next));
+    }
+    return below + 1;
 }
 
 std::int32_t DynamicAabbTree::BuildRange(std::size_t begin, std::size_t end, std::int32_t parent) {

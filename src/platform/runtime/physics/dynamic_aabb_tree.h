@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/runtime/physics/aabb.h"
+#include "platform/runtime/physics/flat_aabb_tree.h"
 
 namespace riposte::runtime {
 
@@ -21,10 +22,17 @@ class Collider;
 //
 // A node's box and children (what a query reads) are kept apart from its collider, parent and
 // height (what updates read), so that two nodes share a cache line during a descent.
+//
+// Box queries run on a FlatAabbTree copy of the tree while it is current: it is made by every
+// Rebuild, and after other changes once the queries since the last change reach
+// 1/FLATTEN_DIVISOR of the proxies (so copying costs a bounded share of the queries it serves);
+// until then queries descend the tree itself.
 class DynamicAabbTree {
 public:
     // The id of no node.
     static constexpr std::int32_t NULL_NODE = -1;
+    // See the class comment.
+    static constexpr std::size_t FLATTEN_DIVISOR = 16;
 
     // Adds a proxy with its box and collider; returns its id.
     std::int32_t CreateProxy(const Aabb& aabb, Collider* collider);
@@ -75,6 +83,16 @@ private:
     // Makes room on the query stack for a descent of the whole tree and returns its base: a
     // descent holds at most one node per level plus one.
     std::int32_t* StackBase();
+    // Marks the flat copy out of date.
+    void Changed();
+    // Counts a query on the tree itself and copies the tree once enough of them ran.
+    void CountQuery();
+    // Copies the tree into m_Flat.
+    void Flatten();
+    // Fills flat node `flat` with the up to WIDTH subtrees nearest below the inner `node`
+    // (the largest inner one split first), and the nodes below them; returns the levels of
+    // flat nodes it made.
+    std::size_t FlattenNode(std::int32_t node, std::int32_t flat);
     std::int32_t AllocateNode();
     void FreeNode(std::int32_t node);
     std::int32_t ChooseSibling(const Aabb& aabb) const;
@@ -101,11 +119,21 @@ private:
     std::int32_t m_FreeList = NULL_NODE;
     std::vector<std::int32_t> m_Stack;
     std::vector<std::int32_t> m_Leaves;  // scratch of Rebuild
+    std::size_t m_ProxyCount = 0;
+    FlatAabbTree m_Flat;
+    bool m_FlatCurrent = false;
+    std::size_t m_QueriesSinceChange = 0;
 };
 
 template <class Visit>
 void DynamicAabbTree::Query(const Aabb& aabb, Visit&& visit) {
-    if (m_Root == NULL_NODE || !m_Nodes[Index(m_Root)].aabb.Overlaps(aabb)) return;
+    if (m_Root == NULL_NODE) return;
+    if (!m_FlatCurrent) CountQuery();
+    if (m_FlatCurrent) {
+        m_Flat.Query(aabb, m_Stack.data(), visit);
+        return;
+    }
+    if (!m_Nodes[Index(m_Root)].aabb.Overlaps(aabb)) return;
     if (m_Nodes[Index(m_Root)].IsLeaf()) {
         visit(m_Root);
         return;

@@ -240,7 +240,7 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::Prepare() {
-    SyncTransforms();
+    if (!m_Moved.empty()) SyncTransforms();
     if (m_StaticChanges > 0 && m_StaticChanges * STATIC_REBUILD_DIVISOR >= m_StaticCount) {
         m_StaticTree.Rebuild();
         m_StaticChanges = 0;
