@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Validates the shipped content against the schemas `riposte schema --out` wrote, and checks
+"""Validates the shipped content and the authoring guide's examples against the schemas
+`riposte schema --out` wrote, checks that every schema validated at least one of them, and
 that a table of broken documents fails validation with the expected message.
 
-Usage: check_schemas.py SCHEMA_DIR ASSETS_DIR
+Usage: check_schemas.py SCHEMA_DIR ASSETS_DIR AUTHORING_GUIDE
 """
 import json
 import pathlib
+import re
 import sys
 
 import jsonschema
@@ -44,18 +46,39 @@ def validator(schemas, name):
     return jsonschema.Draft202012Validator(schema)
 
 
+def guide_examples(guide):
+    """(where, schema name, document) of the first JSON example in each type's section."""
+    found = []
+    for section in re.split(r"^## ", guide.read_text(), flags=re.M)[1:]:
+        heading = section.split("\n", 1)[0]
+        example = re.search(r"^```json\n(.*?)^```", section, re.M | re.S)
+        if example is None:
+            continue
+        name = "scenario" if heading == "The scenario file" else heading
+        found.append((f"{guide} ({heading})", name, json.loads(example.group(1))))
+    return found
+
+
 def main():
     schemas, assets = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     failures = []
     checked = 0
-    documents = [(p, None) for p in sorted((assets / "content").rglob("*.json"))]
-    documents += [(p, "scenario") for p in sorted((assets / "scenarios").glob("*.json"))]
-    for path, name in documents:
-        document = json.loads(path.read_text())
+    documents = [(p, None, json.loads(p.read_text()))
+                 for p in sorted((assets / "content").rglob("*.json"))]
+    documents += [(p, "scenario", json.loads(p.read_text()))
+                  for p in sorted((assets / "scenarios").glob("*.json"))]
+    documents += guide_examples(pathlib.Path(sys.argv[3]))
+    validated = set()
+    for path, name, document in documents:
         name = name or document.get("type", "")
         for error in validator(schemas, name).iter_errors(document):
             failures.append(f"{path}: {'/'.join(map(str, error.absolute_path))}: {error.message}")
+        validated.add(name)
         checked += 1
+    for path in sorted(schemas.glob("*.schema.json")):
+        name = path.name.removesuffix(".schema.json")
+        if name not in validated:
+            failures.append(f"no shipped document or guide example of {name}")
     for name, document, expected in BROKEN:
         error = jsonschema.exceptions.best_match(validator(schemas, name).iter_errors(document))
         if error is None:
@@ -67,7 +90,8 @@ def main():
                             f"'{expected}', got '{found}'")
     for failure in failures:
         print(f"check_schemas: {failure}", file=sys.stderr)
-    print(f"check_schemas: {checked} shipped documents, {len(BROKEN)} broken ones")
+    print(f"check_schemas: {checked} documents of {len(validated)} schemas, "
+          f"{len(BROKEN)} broken ones")
     return 1 if failures else 0
 
 

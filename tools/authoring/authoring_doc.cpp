@@ -40,7 +40,12 @@ schema gives every kind's own members.
 
 )";
 
-std::string Code(std::string_view text) { return "`" + std::string(text) + "`"; }
+// Appended, not "literal" + string: GCC 12 warns falsely (-Wrestrict) on that form.
+std::string Code(std::string_view text) {
+    std::string code = "`";
+    code.append(text).append("`");
+    return code;
+}
 
 // `A`, `B` or `C`.
 std::string Choices(const std::vector<std::string>& choices, std::string_view last) {

@@ -19,4 +19,16 @@ runtime::ContentReport LoadContent(const std::filesystem::path& folder,
     return runtime::LoadContentFolder(folder, assets, types, runtime::ContentOptions{strict});
 }
 
+std::string FirstContentError(const std::filesystem::path& folder,
+                              const runtime::ContentReport& report) {
+    for (runtime::Diagnostic diagnostic : report.diagnostics) {
+        if (diagnostic.severity != runtime::Diagnostic::Severity::Error) continue;
+        // Diagnostics name files relative to the folder, and the folder itself as it was given.
+        if (diagnostic.file != folder.string())
+            diagnostic.file = (folder / diagnostic.file).string();
+        return diagnostic.ToString();
+    }
+    return {};
+}
+
 }  // namespace riposte::duel

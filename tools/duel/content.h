@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/runtime/assets/diagnostic.h"
 
@@ -20,5 +21,10 @@ void RegisterContentTypes(runtime::TypeRegistry& types);
 runtime::ContentReport LoadContent(const std::filesystem::path& folder,
                                    runtime::AssetDatabase& assets,
                                    const runtime::TypeRegistry& types, bool strict = false);
+
+// The first error LoadContent reported for `folder`, its file named by the path through
+// `folder` (a problem with the folder itself names just the folder); empty when there is none.
+std::string FirstContentError(const std::filesystem::path& folder,
+                              const runtime::ContentReport& report);
 
 }  // namespace riposte::duel

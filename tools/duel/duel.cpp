@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "duel/content.h"
@@ -47,10 +48,8 @@ runtime::ReadResult Duel::Build(const Scenario& scenario, const std::filesystem:
     RegisterContentTypes(m_World.Types());
     const std::filesystem::path folder = scenarioFile.parent_path() / scenario.content;
     const runtime::ContentReport report = LoadContent(folder, m_World.Assets(), m_World.Types());
-    for (const runtime::Diagnostic& diagnostic : report.diagnostics) {
-        if (diagnostic.severity == runtime::Diagnostic::Severity::Error) {
-            return {false, folder.string() + "/" + diagnostic.ToString()};
-        }
+    if (std::string error = FirstContentError(folder, report); !error.empty()) {
+        return {false, std::move(error)};
     }
     const runtime::AssetDatabase& assets = m_World.Assets();
 
@@ -212,7 +211,8 @@ void Duel::Record() {
         out.guardRaised = combat.GetGuard().IsRaised();
         sample.fighters.push_back(out);
 
-        if (out.phase != melee::MeleePhase::Strike) continue;
+        if (out.phase != melee::MeleePhase::Strike && !StruckDuring(fighter, sample.frame))
+            continue;
         for (const runtime::Ref<melee::Striker>& striker : attacks.SkillState().Strikers()) {
             if (!striker) continue;
             const melee::TStrikerShape& shape = striker->GetShape();
@@ -231,7 +231,18 @@ void Duel::Record() {
         }
     }
     sample.hash = StateHash();
+    sample.events = m_Log.Events().size();
     m_Samples.push_back(std::move(sample));
+}
+
+bool Duel::StruckDuring(const Fighter& fighter, std::int64_t frame) const {
+    const std::int64_t id = fighter.object->GetInstanceID();
+    const std::span<const melee::CombatEvent> events = m_Log.Events();
+    // The frame's events are the last ones recorded.
+    for (auto event = events.rbegin(); event != events.rend() && event->frame == frame; ++event) {
+        if (event->kind == melee::CombatEventKind::Strike && event->character == id) return true;
+    }
+    return false;
 }
 
 std::uint64_t Duel::StateHash() const {

@@ -60,6 +60,7 @@ struct FrameSample {
     std::int64_t frame = 0;  // the runtime's frame number once the frame has run
     double time = 0.0;       // seconds of scenario time at the end of the frame
     std::uint64_t hash = 0;  // StateHash at the end of the frame
+    std::size_t events = 0;  // combat-log events recorded by the end of the frame
     std::vector<FighterSample> fighters;
     std::vector<StrikerSample> strikers;
     std::vector<TrailSample> trails;
@@ -121,6 +122,10 @@ private:
 
     void Apply(const ScriptStep& step);
     void Record();
+    // True when `fighter` struck someone in runtime frame `frame`. A strike that ends the run
+    // (a parry) leaves the strike phase before the frame ends, but its strikers swept all the
+    // same, and their sweep is recorded.
+    bool StruckDuring(const Fighter& fighter, std::int64_t frame) const;
 
     runtime::World m_World;
     melee::CombatLog m_Log{m_World};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <span>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -86,25 +87,32 @@ runtime::Json FinalHashRecord(std::uint64_t hash) {
     return {{"kind", "final-hash"}, {"hash", HashText(hash)}};
 }
 
-void RecordWriter::Event(const melee::CombatLog& log, const melee::CombatEvent& event) {
-    if (m_Json)
-        m_Out << EventRecord(log, event).dump() << '\n';
+void WriteRecords(const Duel& duel, std::string_view title, const RecordOptions& options,
+                  std::ostream& out) {
+    const melee::CombatLog& log = duel.Log();
+    const std::span<const melee::CombatEvent> events = log.Events();
+    if (options.json) out << DuelRecord(duel, title).dump() << '\n';
+    std::size_t written = 0;
+    for (const FrameSample& sample : duel.Samples()) {
+        for (; written < sample.events; ++written) {
+            if (options.json)
+                out << EventRecord(log, events[written]).dump() << '\n';
+            else
+                out << log.FormatLine(events[written]) << '\n';
+        }
+        if (options.hashes) {
+            if (options.json)
+                out << FrameHashRecord(sample.frame, sample.hash).dump() << '\n';
+            else
+                out << 'f' << sample.frame << " hash " << HashText(sample.hash) << '\n';
+        }
+        if (options.poses && options.json) out << PoseRecord(sample).dump() << '\n';
+    }
+    if (!options.hashes) return;
+    if (options.json)
+        out << FinalHashRecord(duel.StateHash()).dump() << '\n';
     else
-        m_Out << log.FormatLine(event) << '\n';
-}
-
-void RecordWriter::FrameHash(std::int64_t frame, std::uint64_t hash) {
-    if (m_Json)
-        m_Out << FrameHashRecord(frame, hash).dump() << '\n';
-    else
-        m_Out << 'f' << frame << " hash " << HashText(hash) << '\n';
-}
-
-void RecordWriter::FinalHash(std::uint64_t hash) {
-    if (m_Json)
-        m_Out << FinalHashRecord(hash).dump() << '\n';
-    else
-        m_Out << "final hash " << HashText(hash) << '\n';
+        out << "final hash " << HashText(duel.StateHash()) << '\n';
 }
 
 }  // namespace riposte::duel

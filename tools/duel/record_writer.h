@@ -30,23 +30,20 @@ runtime::Json PoseRecord(const FrameSample& sample);
 runtime::Json FrameHashRecord(std::int64_t frame, std::uint64_t hash);
 runtime::Json FinalHashRecord(std::uint64_t hash);
 
-// Writes what a duel records, one record per line: as readable text, or as JSON objects
-// (`--json`, one per line, each with a "kind"). Combat events come out as the combat log
-// formats them; state hashes as "hash" records.
-class RecordWriter {
-public:
-    RecordWriter(std::ostream& out, bool json) : m_Out(out), m_Json(json) {}
-
-    void Event(const melee::CombatLog& log, const melee::CombatEvent& event);
-    // The state hash at the end of `frame`.
-    void FrameHash(std::int64_t frame, std::uint64_t hash);
-    // The state hash once the duel is over.
-    void FinalHash(std::uint64_t hash);
-
-private:
-    std::ostream& m_Out;
-    bool m_Json;
+// What WriteRecords writes beyond a duel's combat events.
+struct RecordOptions {
+    bool json = false;    // JSON objects, one per line, each with a "kind"; else readable text
+    bool hashes = false;  // the state hash at the end of every frame, and once the duel is over
+    bool poses = false;   // a "pose" record per frame (JSON only)
 };
+
+// Writes the records of a played duel, one per line, in the order they happened: first (JSON
+// only) the "duel" header, then per frame the events the frame logged, its state hash and its
+// pose, and the final hash last. Combat events come out as the combat log formats them.
+// `riposte duel` prints these records and the replay page holds them with the poses, so the
+// page's data is what the command prints.
+void WriteRecords(const Duel& duel, std::string_view title, const RecordOptions& options,
+                  std::ostream& out);
 
 // A hash as 16 lower-case hexadecimal digits.
 std::string HashText(std::uint64_t hash);

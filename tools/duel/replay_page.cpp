@@ -1,13 +1,13 @@
 #include "duel/replay_page.h"
 
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "duel/duel.h"
 #include "duel/markup_text.h"
 #include "duel/record_writer.h"
 #include "duel/replay_files.h"
-#include "platform/runtime/serialization/json_text.h"
 
 namespace riposte::duel {
 namespace {
@@ -19,15 +19,11 @@ std::string ScriptSafe(std::string text) {
     return text;
 }
 
-runtime::Json Records(const Duel& duel, std::string_view title) {
-    runtime::Json records = runtime::Json::array();
-    records.push_back(DuelRecord(duel, title));
-    for (const melee::CombatEvent& event : duel.Log().Events())
-        records.push_back(EventRecord(duel.Log(), event));
-    for (const FrameSample& sample : duel.Samples())
-        records.push_back(PoseRecord(sample));
-    records.push_back(FinalHashRecord(duel.StateHash()));
-    return records;
+// What `riposte duel --json --hash` prints, with a pose after each frame's hash.
+std::string PageRecords(const Duel& duel, std::string_view title) {
+    std::ostringstream records;
+    WriteRecords(duel, title, {.json = true, .hashes = true, .poses = true}, records);
+    return records.str();
 }
 
 }  // namespace
@@ -37,7 +33,7 @@ void WriteReplayPage(const Duel& duel, std::string_view title, std::ostream& out
         {"@TITLE@", MarkupText(title)},
         {"@STYLE@", std::string(REPLAY_CSS)},
         {"@SCRIPT@", std::string(REPLAY_JS)},
-        {"@DATA@", ScriptSafe(Records(duel, title).dump())},
+        {"@DATA@", ScriptSafe(PageRecords(duel, title))},
     };
     // Each placeholder is replaced once, in template order; what replaces it is never scanned.
     std::string_view rest = REPLAY_HTML;

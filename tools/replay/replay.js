@@ -1,14 +1,16 @@
 // Riposte replay: a fight frame by frame from the records `riposte duel --html` embeds.
-// The records are those `--json` prints (the "duel" header, combat events, hashes) plus one
-// "pose" record per frame. Plain script, no framework: the arena is a canvas redrawn per frame,
-// the timeline an SVG whose markers carry their record for hovering and for tests.
+// The records are the lines `--json --hash` prints (the "duel" header, combat events, hashes)
+// with one "pose" record per frame. Plain script, no framework: the arena is a canvas redrawn
+// per frame, the timeline an SVG whose markers carry their record for hovering and for tests.
 "use strict";
 
 (function () {
-  const records = JSON.parse(document.getElementById("replay-data").textContent);
+  const records = document.getElementById("replay-data").textContent.trim().split("\n")
+    .filter((line) => line.length > 0).map((line) => JSON.parse(line));
   const header = records.find((r) => r.kind === "duel") || { fighters: [], rate: 60, frames: 0 };
   const poses = records.filter((r) => r.kind === "pose");
-  const events = records.filter((r) => r.kind !== "pose" && r.kind !== "duel" && r.kind !== "hash");
+  const NOT_EVENTS = new Set(["duel", "pose", "hash", "final-hash"]);
+  const events = records.filter((r) => !NOT_EVENTS.has(r.kind));
   const fighterNames = header.fighters;
   const fighterIndex = new Map(fighterNames.map((name, index) => [name, index]));
   const firstFrame = poses.length ? poses[0].frame : 0;
@@ -52,10 +54,12 @@
     return { minX: minX - margin, maxX: maxX + margin, minZ: minZ - margin, maxZ: maxZ + margin };
   }
 
+  // Pixels kept free at the right edge for the names drawn right of the rightmost fighters.
+  const NAME_ROOM = 90;
   function toCanvas(x, z) {
-    const scale = Math.min(canvas.width / (bounds.maxX - bounds.minX),
+    const scale = Math.min((canvas.width - NAME_ROOM) / (bounds.maxX - bounds.minX),
                            canvas.height / (bounds.maxZ - bounds.minZ));
-    const offsetX = (canvas.width - (bounds.maxX - bounds.minX) * scale) / 2;
+    const offsetX = (canvas.width - NAME_ROOM - (bounds.maxX - bounds.minX) * scale) / 2;
     const offsetY = (canvas.height - (bounds.maxZ - bounds.minZ) * scale) / 2;
     return [offsetX + (x - bounds.minX) * scale, canvas.height - offsetY - (z - bounds.minZ) * scale, scale];
   }
@@ -232,11 +236,15 @@
   function drawTimeline() {
     svg.setAttribute("width", width);
     svg.setAttribute("height", TOP + fighterNames.length * LANE + 10);
+    // A line every second; labels 1, 2, 5, ... seconds apart, as far as they need to be not
+    // to overlap on a long fight.
     const step = Math.max(1, Math.round(header.rate || 60));
+    const labelEvery = [1, 2, 5, 10, 15, 30, 60].find((s) => s * step * pixelsPerFrame >= 36) || 60;
     for (let frame = firstFrame; frame <= lastFrame; frame += step) {
       const x = frameX(frame);
+      const second = Math.round((frame - firstFrame) / step);
       element("line", { x1: x, x2: x, y1: 12, y2: TOP + fighterNames.length * LANE, stroke: "#2a2e36" });
-      element("text", { x: x + 2, y: 10 }).textContent = `${((frame - firstFrame) / step).toFixed(0)} s`;
+      if (second % labelEvery === 0) element("text", { x: x + 2, y: 10 }).textContent = `${second} s`;
     }
     fighterNames.forEach((name, lane) => {
       element("text", { x: 4, y: TOP + lane * LANE + 12, class: "lane-name" }).textContent = name;

@@ -47,11 +47,10 @@ int Randomize(const CustomizeOptions& options, std::ostream& out, std::ostream& 
     duel::RegisterContentTypes(world.Types());
     const runtime::ContentReport report =
         duel::LoadContent(options.content, world.Assets(), world.Types());
-    for (const runtime::Diagnostic& diagnostic : report.diagnostics) {
-        if (diagnostic.severity == runtime::Diagnostic::Severity::Error) {
-            err << options.content << '/' << diagnostic.ToString() << '\n';
-            return EXIT_USAGE;
-        }
+    if (const std::string error = duel::FirstContentError(options.content, report);
+        !error.empty()) {
+        err << error << '\n';
+        return EXIT_USAGE;
     }
     customizer::CharacterCustomization& character =
         BuildCustomizableCharacter(world, world.Assets());

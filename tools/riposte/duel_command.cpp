@@ -18,7 +18,7 @@ constexpr std::string_view DUEL_HELP =
     R"(usage: riposte duel SCENARIO.json [--json] [--svg FILE] [--html FILE] [--hash] [--rate HZ]
 
 Plays the scenario headless and prints its combat log, one line per event.
-  --json       print the events as JSON lines instead
+  --json       print JSON lines instead: a "duel" header, then the events (and hashes)
   --svg FILE   draw the arena and a timeline per character into FILE
   --html FILE  write a replay page to scrub frame by frame into FILE (self-contained)
   --hash       print a hash of the simulation state per frame and at the end
@@ -89,17 +89,9 @@ int RunDuel(std::span<const std::string_view> args, std::ostream& out, std::ostr
     }
     if (options.rate) duel->SetRate(*options.rate);
 
-    duel::RecordWriter writer(out, options.json);
-    std::size_t written = 0;
-    while (!duel->Done()) {
-        duel->StepFrame();
-        const auto events = duel->Log().Events();
-        for (; written < events.size(); ++written)
-            writer.Event(duel->Log(), events[written]);
-        if (options.hash)
-            writer.FrameHash(duel->Samples().back().frame, duel->Samples().back().hash);
-    }
-    if (options.hash) writer.FinalHash(duel->StateHash());
+    duel->Run();
+    const std::string title = std::filesystem::path(options.scenario).stem().string();
+    duel::WriteRecords(*duel, title, {.json = options.json, .hashes = options.hash}, out);
 
     if (!options.svg.empty()) {
         std::ofstream svg(options.svg, std::ios::binary | std::ios::trunc);
@@ -111,7 +103,6 @@ int RunDuel(std::span<const std::string_view> args, std::ostream& out, std::ostr
     }
     if (!options.html.empty()) {
         std::ofstream html(options.html, std::ios::binary | std::ios::trunc);
-        const std::string title = std::filesystem::path(options.scenario).stem().string();
         if (html) duel::WriteReplayPage(*duel, title, html);
         if (!html) {
             err << options.html << ": cannot write the replay page\n";

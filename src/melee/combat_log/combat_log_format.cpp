@@ -54,8 +54,11 @@ std::string PressText(const CombatEvent& event, const CombatLog& log) {
     }
 }
 
+// Appended, not "literal" + string: GCC 12 warns falsely (-Wrestrict) on that form.
 std::string Quoted(const CombatLog& log, NameId id) {
-    return "'" + std::string(log.Name(id)) + "'";
+    std::string quoted = "'";
+    quoted.append(log.Name(id)).append("'");
+    return quoted;
 }
 
 std::string Vector(const glm::vec3& point) {
@@ -121,9 +124,12 @@ runtime::Json NameJson(const CombatLog& log, NameId id) {
 
 }  // namespace
 
+// Appended, not "literal" + string: GCC 12 warns falsely (-Wrestrict) on that form.
 std::string CombatLog::FormatLine(const CombatEvent& event) const {
-    return "f" + std::to_string(event.frame) + " t" + Fixed(event.time, 3) + " " +
-           std::string(Name(event.characterName)) + " " + Body(event, *this);
+    std::string line = "f";
+    line.append(std::to_string(event.frame)).append(" t").append(Fixed(event.time, 3));
+    line.append(" ").append(Name(event.characterName)).append(" ").append(Body(event, *this));
+    return line;
 }
 
 std::string CombatLog::FormatJson(const CombatEvent& event) const {

@@ -282,6 +282,21 @@ const MatchCase CASES[] = {
      .script = Release(1.5f, MeleeKey::B),
      .match = Match::Release,
      .previous = 0},
+    // The delay rule: the release is an execute press, timed from the one before it.
+    {.name = "ReleaseDelayBlocksAReleaseTooCloseToThePressBefore",
+     .items = {{.mode = CHARGE, .delay = 0.5f, .timeout = 0.25}},
+     .script = {PressExecute(), UseExecute(), PressCharge(), UseCharge(), Wait(0.375f),
+                PressExecute(), UseExecute()},
+     .match = Match::Release,
+     .previous = 0},
+    {.name = "ReleaseDelayPassesAtItsValue",
+     .items = {{.mode = CHARGE, .delay = 0.5f, .timeout = 0.25}},
+     .script = {PressExecute(), UseExecute(), PressCharge(), UseCharge(), Wait(0.5f),
+                PressExecute(), UseExecute()},
+     .match = Match::Release,
+     .previous = 0,
+     .expected = 0,
+     .tested = {0}},
     {.name = "ReleaseTriesOnlyTheHeldItem",
      .items = {{.mode = CHARGE}, {.mode = CHARGE}},
      .script = Release(1.5f),
@@ -346,7 +361,7 @@ protected:
             item.Conditions().Add(
                 std::make_unique<LoggingCondition>(entry.passes, static_cast<int>(i), m_Tested));
             m_Ids.push_back(entry.parent < 0 ? tree.AddRoot(std::move(item))
-                                            : tree.AddChild(m_Ids[entry.parent], std::move(item)));
+                                             : tree.AddChild(m_Ids[entry.parent], std::move(item)));
         }
         return tree;
     }

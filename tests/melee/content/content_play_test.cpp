@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "melee/duel_fixture.h"
+#include "melee/properties/get_skill_variables.h"
 #include "melee/stance/attacks/attacks.h"
 #include "melee/stance/attacks/states/attack_reaction.h"
+#include "platform/framework/animation/gestures.h"
+#include "platform/framework/variables/global_list_variables.h"
+#include "platform/framework/variables/global_name_variables.h"
 #include "platform/runtime/assets/content_folder.h"
 #include "platform/runtime/audio/audio_clip.h"
 #include "support/temporary_folder.h"
@@ -16,10 +20,15 @@ namespace riposte::melee::test {
 namespace {
 
 // Content of every melee asset type, as a game ships it: a sword whose combo tree (an asset of
-// its own) chains "Slash" into "Slash 2", a parried reaction, a buckler arm whose shield holds
-// 6 points and whose wearer flinches, and the clips they play. Keys, directions and modes are
-// written by name; the files come in no helpful order.
+// its own) chains "Slash" into "Slash 2", a parried reaction, a buckler arm whose wearer
+// flinches and whose shield holds 6 points and staggers it when it breaks, and the clips they
+// play, and global variables naming the skills. Keys, directions and modes are written by name;
+// the files come in no helpful order.
 const std::pair<const char*, const char*> DOCUMENTS[] = {
+    {"0/moves.json", R"({"type": "GlobalNameVariables", "m_Name": "Moves", "m_Variables": [
+        {"m_Name": "opener", "m_Value": {"type": "skill", "m_Value": "Slash"}}]})"},
+    {"0/chain.json", R"({"type": "GlobalListVariables", "m_Name": "Chain", "m_TypeID": "skill",
+        "m_Values": [{"type": "skill", "m_Value": "Slash"}, {"type": "skill", "m_Value": "Slash 2"}]})"},
     {"a/sword.json", R"({"type": "MeleeWeapon", "m_Name": "Loaded Sword", "m_Id": "sword",
         "m_ParriedReaction": "Recoil",
         "m_Combos": {"m_CombosFrom": "Asset", "m_CombosAsset": "Sword Combos"}})"},
@@ -43,12 +52,15 @@ const std::pair<const char*, const char*> DOCUMENTS[] = {
         "m_TransitionOut": 0.1})"},
     {"d/recoil.json", R"({"type": "ReactionAsset", "m_Name": "Recoil", "m_Animation": "Hurt"})"},
     {"e/buckler.json", R"({"type": "Shield", "m_Name": "Buckler",
-        "m_Defense": {"m_Property": {"type": "GetNumberConstant", "m_Value": 6}}})"},
+        "m_Defense": {"m_Property": {"type": "GetNumberConstant", "m_Value": 6}},
+        "m_Break": {"m_Reaction": "Stagger"}})"},
+    {"d/stagger.json", R"({"type": "ReactionAsset", "m_Name": "Stagger", "m_Animation": "Reel"})"},
     {"e/arm.json", R"({"type": "MeleeWeapon", "m_Name": "Buckler Arm", "m_Id": "buckler",
         "m_Shield": "Buckler", "m_HitReaction": "Flinch"})"},
     {"f/swing.json", R"({"type": "AnimationClip", "m_Name": "Swing", "m_Length": 1.0})"},
     {"f/swing_2.json", R"({"type": "AnimationClip", "m_Name": "Swing 2", "m_Length": 1.0})"},
     {"f/hurt.json", R"({"type": "AnimationClip", "m_Name": "Hurt", "m_Length": 1.0})"},
+    {"f/reel.json", R"({"type": "AnimationClip", "m_Name": "Reel", "m_Length": 1.0})"},
     {"f/swish.json", R"({"type": "AudioClip", "m_Name": "Swish", "m_Length": 0.2})"},
 };
 
@@ -85,8 +97,8 @@ protected:
 
 // Loads every document, then plays each asset the way a fight uses it: the weapon's combo
 // asset chains the two skills through their phases, each hit plays the loaded reaction for its
-// whole length, a parry plays the weapon's parried reaction, and a block drains the loaded
-// shield.
+// whole length, a parry plays the weapon's parried reaction, a block drains the loaded shield
+// and the break that empties it plays the shield's loaded response.
 TEST_F(ContentPlayTest, LoadedAssetsPlayAsAssetsBuiltInCode) {
     const runtime::ContentReport report = runtime::LoadContentFolder(
         m_Folder.Path(), m_World.Assets(), m_World.Types(), {.strict = true});
@@ -100,6 +112,15 @@ TEST_F(ContentPlayTest, LoadedAssetsPlayAsAssetsBuiltInCode) {
     ASSERT_FALSE(report.HasErrors());
     EXPECT_EQ(slash->Effects().GetSoundUse(framework::ScriptArgs{}),
               Loaded<runtime::AudioClip>("Swish"));
+    // The global variables hold the loaded skills, as skill getters read them.
+    GetSkillGlobalName opener;
+    opener.m_Variable.SetAsset(Loaded<framework::GlobalNameVariables>("Moves"));
+    opener.m_Variable.SetName("opener");
+    EXPECT_EQ(opener.Get(framework::ScriptArgs{}), slash);
+    GetSkillGlobalList second;
+    second.m_Variable.SetAsset(Loaded<framework::GlobalListVariables>("Chain"));
+    second.m_Variable.SetIndex(1);
+    EXPECT_EQ(second.Get(framework::ScriptArgs{}), slash2);
     (void)m_Attacker.GetCombat().Unequip(*m_Weapon);
     (void)m_Attacker.GetCombat().Equip(sword);
     (void)m_Defender.GetCombat().Equip(Loaded<MeleeWeapon>("Buckler Arm"));
@@ -134,6 +155,17 @@ TEST_F(ContentPlayTest, LoadedAssetsPlayAsAssetsBuiltInCode) {
     Step();
     EXPECT_FLOAT_EQ(m_Defender.GetCombat().GetGuard().Defense(), 2.0f);
     EXPECT_EQ(m_AttackerJournal.Labels(), hits);  // no hit landed
+    Step(64);
+
+    // The next strike's 4 points break the guard of 2: the defender reels on its gesture layer.
+    const runtime::AnimationClip& reel = *Loaded<runtime::AnimationClip>("Reel");
+    ASSERT_FALSE(m_Defender.GetGestures().IsPlaying(reel));
+    StartSlash();
+    StepUntil(MeleePhase::Strike);
+    Step();
+    EXPECT_FALSE(m_Defender.GetCombat().GetGuard().IsRaised());
+    Step(30);  // half of its second
+    EXPECT_TRUE(m_Defender.GetGestures().IsPlaying(reel));
 }
 
 }  // namespace

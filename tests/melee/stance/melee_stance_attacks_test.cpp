@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "melee/duel_fixture.h"
 #include "melee/stance/attacks/attacks.h"
 #include "melee/stance/melee_stance.h"
+#include "melee/utilities/melee_phase_name.h"
 #include "platform/framework/reactions/reaction_asset.h"
 #include "platform/framework/values/constant_getters.h"
 
@@ -100,6 +102,27 @@ TEST_F(MeleeStanceAttacksTest, AHitTakesTheAttackingSkillsPoiseDamage) {
     EXPECT_FLOAT_EQ(m_Defender.GetCombat().GetPoise().Current(), 1.0f);
     EXPECT_EQ(m_DefenderStance.CurrentPhase(), MeleePhase::Anticipation);
 }
+
+// Every phase of a skill is armoured by its poise: a hit the poise holds leaves the skill
+// playing in the phase it was in.
+class MeleeStancePoiseArmourTest : public MeleeStanceAttacksTest,
+                                   public ::testing::WithParamInterface<MeleePhase> {};
+
+TEST_P(MeleeStancePoiseArmourTest, HoldsAHitInThisPhaseOfTheSkill) {
+    m_Slash->SetPoiseArmor(framework::GetNumberConstant::Create(2.0));
+    StartSlash();
+    ASSERT_NO_FATAL_FAILURE(StepUntil(GetParam()));
+    m_AttackerStance.Hit(m_Defender, {}, *m_Slash2);
+    EXPECT_EQ(m_AttackerStance.CurrentPhase(), GetParam());
+    EXPECT_FLOAT_EQ(m_Attacker.GetCombat().GetPoise().Current(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, MeleeStancePoiseArmourTest,
+                         ::testing::Values(MeleePhase::Anticipation, MeleePhase::Strike,
+                                           MeleePhase::Recovery),
+                         [](const ::testing::TestParamInfo<MeleePhase>& phase) {
+                             return std::string(MeleePhaseName(phase.param));
+                         });
 
 TEST_F(MeleeStanceAttacksTest, AStrikeOfASyncedSkillNeverReactsThroughHit) {
     m_Slash2->SetMotion(MeleeMotion::MotionWarp);
@@ -280,6 +303,30 @@ TEST_F(MeleeStanceAttacksTest, TheFirstEquippedWeaponWhoseTreeMatchesPlays) {
     Step();
     EXPECT_EQ(m_AttackerStance.GetAttacks().Weapon(), axe);
     EXPECT_EQ(m_AttackerStance.GetAttacks().ComboId(), kickId);
+}
+
+// The charge channel walks the equipped weapons in the same order: both trees hold a charge of
+// B, and the sword's, equipped first, is the one held.
+TEST_F(MeleeStanceAttacksTest, TheFirstEquippedWeaponWhoseTreeMatchesHoldsTheCharge) {
+    const auto ChargeOfB = [](std::shared_ptr<Skill> skill) {
+        ComboItem charge = TapItem(std::move(skill));
+        charge.SetKey(MeleeKey::B);
+        charge.SetMode(MeleeMode::Charge);
+        return charge;
+    };
+    const int swordChargeId = m_Weapon->Combos().CombosEmbed().AddRoot(ChargeOfB(m_Slash2));
+    auto axe = std::make_shared<MeleeWeapon>();
+    axe->SetId("axe");
+    axe->Combos().SetCombosFrom(ComboSelector::CombosFrom::Embedded);
+    axe->Combos().CombosEmbed().AddRoot(ChargeOfB(MakeSkill("Heave")));
+    (void)m_Attacker.GetCombat().Equip(axe);
+
+    m_AttackerStance.InputCharge(MeleeKey::B);
+    Step();
+    ASSERT_EQ(m_AttackerStance.CurrentPhase(), MeleePhase::Charge);
+    EXPECT_EQ(m_AttackerStance.GetAttacks().Weapon(), m_Weapon);
+    EXPECT_EQ(m_AttackerStance.GetAttacks().ChargeId(), swordChargeId);
+    EXPECT_EQ(m_AttackerStance.GetAttacks().ChargeSkill(), m_Slash2);
 }
 
 }  // namespace

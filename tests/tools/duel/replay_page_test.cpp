@@ -33,8 +33,11 @@ Page PlayAndWrite(const char* scenario) {
     const std::size_t end = page.html.find("</script>", begin);
     EXPECT_NE(begin, std::string::npos);
     if (begin == std::string::npos) return page;
-    page.records =
-        nlohmann::json::parse(page.html.substr(begin + open.size(), end - begin - open.size()));
+    // One record a line.
+    std::istringstream lines(page.html.substr(begin + open.size(), end - begin - open.size()));
+    page.records = nlohmann::json::array();
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) page.records.push_back(nlohmann::json::parse(line));
     return page;
 }
 
@@ -70,6 +73,11 @@ TEST(ReplayPage, HoldsTheJsonRecordsAndOnePosePerFrame) {
             EXPECT_EQ(record["frame"], duel->Samples()[poses].frame);
             EXPECT_EQ(record["fighters"].size(), 2u);
             ++poses;
+        } else if (record["kind"] == "hash") {
+            // Each frame's hash comes before its pose.
+            ASSERT_LT(poses, duel->Samples().size());
+            EXPECT_EQ(record["frame"], duel->Samples()[poses].frame);
+            EXPECT_EQ(record["hash"], HashText(duel->Samples()[poses].hash));
         } else if (record["kind"] != "duel" && record["kind"] != "final-hash") {
             // The same record `--json` prints for that event.
             ASSERT_LT(events, duel->Log().Events().size());

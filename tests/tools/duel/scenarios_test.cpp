@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "duel/duel.h"
-#include "support/temporary_folder.h"
 #include "melee/combat_log/combat_event_names.h"
+#include "support/temporary_folder.h"
 #include "tools/assets_path.h"
 
 namespace riposte::duel {
@@ -107,22 +107,30 @@ TEST(DuelScenario, TheSameScenarioHashesTheSameTwice) {
     EXPECT_EQ(finals[0], finals[1]);
 }
 
-TEST(DuelScenario, ScriptsPlaySkillsAndLowerGuards) {
+// Writes a scenario on the shipped content, `members` following its "content", and plays it
+// whole; none (and a test failure) when it does not load.
+std::unique_ptr<Duel> PlayScenario(const std::string& members) {
     const testing::TemporaryFolder folder;
-    const std::filesystem::path path = folder.Path() / "scripted.json";
+    const std::filesystem::path path = folder.Path() / "scenario.json";
     std::ofstream(path) << R"({"content": ")" << (testing::AssetsPath() / "content").string()
-                        << R"(", "length": 2.5, "characters": [
+                        << "\", " << members << '}';
+    runtime::ReadResult read;
+    std::unique_ptr<Duel> duel = LoadDuel(path, read);
+    EXPECT_NE(duel, nullptr) << read.message;
+    if (duel != nullptr) duel->Run();
+    return duel;
+}
+
+TEST(DuelScenario, ScriptsPlaySkillsAndLowerGuards) {
+    const std::unique_ptr<Duel> duel = PlayScenario(R"("length": 2.5, "characters": [
         {"name": "Attacker", "weapon": "Sword"},
         {"name": "Defender", "position": {"x": 0, "y": 0, "z": 1.6}, "facing": 180,
          "weapon": "Sword", "shield": "Buckler"}],
       "script": [
         {"time": 0.0, "character": "Defender", "action": "raise-guard"},
         {"time": 0.5, "character": "Defender", "action": "lower-guard"},
-        {"time": 0.0, "character": "Attacker", "action": "play-skill", "skill": "Heavy Slash"}]})";
-    runtime::ReadResult read;
-    const std::unique_ptr<Duel> duel = LoadDuel(path, read);
-    ASSERT_NE(duel, nullptr) << read.message;
-    duel->Run();
+        {"time": 0.0, "character": "Attacker", "action": "play-skill", "skill": "Heavy Slash"}])");
+    ASSERT_NE(duel, nullptr);
     std::vector<std::string> kinds;
     for (const melee::CombatEvent& event : duel->Log().Events()) {
         if (event.kind == melee::CombatEventKind::GuardRaise ||
@@ -135,6 +143,40 @@ TEST(DuelScenario, ScriptsPlaySkillsAndLowerGuards) {
     EXPECT_EQ(kinds, (std::vector<std::string>{"guard-raise", "guard-lower", "strike"}));
     ASSERT_EQ(duel->AppliedSteps().size(), 3u);
     EXPECT_EQ(duel->AppliedSteps()[2].step.action, ScriptAction::LowerGuard);
+}
+
+// A scenario's poise and defence replace what the assets give. A guard left 3 of the buckler's
+// 10 points (regaining 1 a second until the strike, 0.383 s in) breaks on the first slash, of
+// power 4, where a full one blocks it. An idle defender's poise of 2.5 is what the strike finds;
+// poise only spares a defender who is mid-skill, so this one flinches and keeps it.
+TEST(DuelScenario, PoiseAndDefenceComeFromTheScenario) {
+    const struct {
+        const char* defender;  // the defender's members past its name and position
+        const char* strike;
+    } cases[] = {
+        {R"("shield": "Buckler", "defence": 3)", "break, defence 3.37 -> 0.00, poise 0.00 -> 0.00"},
+        {R"("poise": 2.5)", "hit, defence 0.00 -> 0.00, poise 2.50 -> 2.50"},
+    };
+    for (const auto& [defender, strike] : cases) {
+        const std::string members = R"("length": 1.0, "characters": [
+            {"name": "Attacker", "weapon": "Sword"},
+            {"name": "Defender", "position": {"x": 0, "y": 0, "z": 1.6}, "facing": 180,
+             "weapon": "Sword", )" + std::string(defender) +
+                                    R"(}],
+          "script": [
+            {"time": 0.0, "character": "Defender", "action": "raise-guard"},
+            {"time": 0.0, "character": "Attacker", "action": "press", "key": "A"}])";
+        const std::unique_ptr<Duel> duel = PlayScenario(members);
+        ASSERT_NE(duel, nullptr);
+        std::vector<std::string> strikes;
+        const melee::CombatLog& log = duel->Log();
+        for (const melee::CombatEvent& event : log.Events()) {
+            if (event.kind != melee::CombatEventKind::Strike) continue;
+            const std::string line = log.FormatLine(event);
+            strikes.push_back(line.substr(line.find(": ") + 2));
+        }
+        EXPECT_EQ(strikes, std::vector<std::string>{strike}) << defender;
+    }
 }
 
 }  // namespace

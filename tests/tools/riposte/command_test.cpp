@@ -77,6 +77,11 @@ TEST(DuelCommand, PrintsJsonLinesWithJson) {
         const nlohmann::json record = nlohmann::json::parse(line);
         ASSERT_TRUE(record.contains("kind")) << line;
         if (count == 0) {
+            EXPECT_EQ(record["kind"], "duel");
+            EXPECT_EQ(record["scenario"], "combo_idle");
+            EXPECT_EQ(record["fighters"], nlohmann::json({"Attacker", "Defender"}));
+        }
+        if (count == 1) {
             EXPECT_EQ(record["kind"], "press");
         }
     }
@@ -107,22 +112,63 @@ TEST(DuelCommand, RateChangesTheFrameCount) {
 }
 
 TEST(DuelCommand, DrawsAnSvgWithTheExpectedGroups) {
-    const testing::TemporaryFolder folder;
-    const std::filesystem::path svg = folder.Path() / "duel.svg";
-    const Outcome run =
-        Invoke(RunDuel, {ScenarioPath("combo_guard_break.json").string(), "--svg", svg.string()});
-    ASSERT_EQ(run.status, EXIT_OK) << run.err;
-    const std::string text = ReadFile(svg);
-    const testing::XmlCheck xml = testing::CheckXml(text);
-    ASSERT_TRUE(xml.wellFormed) << xml.problem;
-    for (const char* group : {"arena", "paths", "sweeps", "trails", "hits", "timeline"}) {
-        EXPECT_TRUE(xml.ids.contains(group)) << group;
-    }
-    for (const char* cls :
+    const struct {
+        const char* scenario;
+        std::vector<const char*> classes;
+    } cases[] = {
+        {"combo_guard_break.json",
          {"path", "sweep", "trail", "hit-marker", "block", "break", "timeline-row", "bar",
-          "anticipation", "strike", "recovery", "cancel-window", "press", "mark"}) {
-        EXPECT_TRUE(xml.classes.contains(cls)) << cls;
+          "anticipation", "strike", "recovery", "cancel-window", "press", "mark"}},
+        // The parry ends the strike on its first frame: the sweep that met the guard is drawn
+        // all the same, and the attacker's recoil is a reaction bar.
+        {"parry.json", {"sweep", "hit-marker", "parry", "reaction", "bar", "press", "mark"}},
+    };
+    for (const auto& [scenario, classes] : cases) {
+        const testing::TemporaryFolder folder;
+        const std::filesystem::path svg = folder.Path() / "duel.svg";
+        const Outcome run =
+            Invoke(RunDuel, {ScenarioPath(scenario).string(), "--svg", svg.string()});
+        ASSERT_EQ(run.status, EXIT_OK) << run.err;
+        const std::string text = ReadFile(svg);
+        const testing::XmlCheck xml = testing::CheckXml(text);
+        ASSERT_TRUE(xml.wellFormed) << xml.problem;
+        for (const char* group : {"arena", "paths", "sweeps", "trails", "hits", "timeline"}) {
+            EXPECT_TRUE(xml.ids.contains(group)) << scenario << ": " << group;
+        }
+        for (const char* cls : classes) {
+            EXPECT_TRUE(xml.classes.contains(cls)) << scenario << ": " << cls;
+        }
     }
+}
+
+// The page's data is what the command prints with --json --hash, line for line, with a pose
+// after each frame's hash.
+TEST(DuelCommand, TheReplayPageHoldsThePrintedRecordsAndAPosePerFrame) {
+    const testing::TemporaryFolder folder;
+    const std::filesystem::path html = folder.Path() / "duel.html";
+    const Outcome run = Invoke(RunDuel, {ScenarioPath("combo_guard_break.json").string(), "--json",
+                                         "--hash", "--html", html.string()});
+    ASSERT_EQ(run.status, EXIT_OK) << run.err;
+    const std::string page = ReadFile(html);
+    const std::string open = "<script id=\"replay-data\" type=\"application/json\">\n";
+    const std::size_t begin = page.find(open);
+    ASSERT_NE(begin, std::string::npos);
+    std::istringstream data(page.substr(begin + open.size(),
+                                        page.find("</script>", begin) - begin - open.size()));
+    std::string printed;
+    std::size_t poses = 0;
+    std::string previous;
+    for (std::string line; std::getline(data, line) && !line.empty(); previous = line) {
+        if (nlohmann::json::parse(line)["kind"] != "pose") {
+            printed += line + '\n';
+            continue;
+        }
+        ++poses;
+        EXPECT_EQ(nlohmann::json::parse(previous)["kind"], "hash") << line.substr(0, 40);
+    }
+    EXPECT_EQ(printed, run.out);
+    EXPECT_EQ(poses, 210u);  // the scenario's 3.5 s at 60 Hz
+    EXPECT_EQ(nlohmann::json::parse(run.out.substr(0, run.out.find('\n')))["frames"], poses);
 }
 
 struct BadDuel {
@@ -142,6 +188,8 @@ TEST_P(DuelCommandErrors, ExitWithUsageAndOneLineNamingTheProblem) {
         "{\n  \"content\": \"" + (AssetsPath() / "content").string() +
             "\",\n  \"characters\": [\n    {\"name\": \"A\",\n     \"weapon\": \"Axe\"}\n  ]\n}\n");
     WriteFile(folder.Path() / "broken.json", "{\"rate\": ");
+    WriteFile(folder.Path() / "nowhere.json",
+              "{\"content\": \"absent\", \"characters\": [{\"name\": \"A\"}]}\n");
     WriteFile(folder.Path() / "misspelt.json",
               "{\n  \"lenght\": 2,\n  \"characters\": [{\"name\": \"A\"}]\n}\n");
     WriteFile(folder.Path() / "key.json",
@@ -179,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDuel{{"${DIR}/weapon.json"},
                 "${DIR}/weapon.json: characters[0].weapon: no MeleeWeapon named \"Axe\" (line 5)"},
         BadDuel{{"${DIR}/broken.json"}, "${DIR}/broken.json: malformed JSON: "},
+        BadDuel{{"${DIR}/nowhere.json"}, "${DIR}/absent: is not a folder"},
         BadDuel{{"${DIR}/misspelt.json"},
                 "${DIR}/misspelt.json: lenght: unknown member 'lenght' (did you mean 'length'?) "
                 "(line 2)"},
@@ -203,6 +252,23 @@ TEST(ValidateCommand, ErrorsNameTheFileAndFailWithStatusOne) {
     EXPECT_EQ(run.ErrLine(),
               "error: skills/slash.json: /m_Animation: no asset named 'Missing' (line 4)");
     EXPECT_TRUE(run.out.ends_with(": 0 assets, 1 errors, 0 warnings\n")) << run.out;
+}
+
+// A skill whose clip is too short for its cancel window loads, so validation passes and says why
+// nothing will chain from it.
+TEST(ValidateCommand, WarningsArePrintedAndNeverFatal) {
+    const testing::TemporaryFolder folder;
+    WriteFile(folder.Path() / "clip.json",
+              R"({"type": "AnimationClip", "m_Name": "Jab Anim", "m_Length": 0.8})");
+    WriteFile(folder.Path() / "jab.json",
+              "{\"type\": \"Skill\", \"m_Name\": \"Jab\",\n\"m_Animation\": \"Jab Anim\"}");
+    const Outcome run = Invoke(RunValidate, {folder.Path().string()});
+    EXPECT_EQ(run.status, EXIT_OK);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(
+        run.OutLine().starts_with("warning: jab.json: /m_Animation: the cancel window opens"))
+        << run.out;
+    EXPECT_TRUE(run.out.ends_with(": 2 assets, 0 errors, 1 warnings\n")) << run.out;
 }
 
 TEST(ValidateCommand, UsageAndHelp) {
@@ -281,6 +347,8 @@ TEST_F(CustomizeCommand, BadUsage) {
         {{"--seed", "1", "--load", "a.json"},
          "riposte customize: --seed and --load do not go together"},
         {{"--colour", "red"}, "riposte customize: unknown argument '--colour'"},
+        {{"--seed", "1", "--content", "/nonexistent/riposte"},
+         "/nonexistent/riposte: is not a folder"},
     };
     for (const auto& [args, error] : cases) {
         const Outcome run = Invoke(RunCustomize, args);

@@ -1,8 +1,8 @@
 // Browser test of the replay page: for each scenario, writes its page and its JSON log with the
 // riposte command, opens the page in headless Chromium, checks that no script error occurs, steps
 // frame by frame to the first strike, and reads what the page shows against the log.
-// Then opens the page of a crowd (10 fighters, 60 s at 60 Hz) and reports how long a frame takes
-// to show, as a figure to read rather than a pass mark.
+// Then opens the page of a crowd (10 fighters, 60 s at 60 Hz) and reports how long it takes to
+// load and show a frame, and how smoothly it plays, as figures to read rather than pass marks.
 // Usage: node replay_test.mjs RIPOSTE SCENARIO_DIR OUT_DIR
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, readdirSync } from "node:fs";
@@ -87,6 +87,29 @@ try {
       check(JSON.stringify(markers.sort()) === JSON.stringify(logged.sort()),
         `timeline markers ${markers} differ from the log's strikes ${logged}`);
 
+      // The other controls: a frame back, the scrub bar, and playing at 0.1x until paused.
+      const frameNow = () => page.evaluate(() => window.riposteReplay.frame());
+      await page.click("#step-back");
+      check(await frameNow() === first.frame - 1, "stepping back did not go one frame back");
+      await page.click("#step-forward");
+      await page.fill("#scrub", "1");
+      await page.dispatchEvent("#scrub", "input");
+      check(await frameNow() === 1, "the scrub bar did not move to frame 1");
+      await page.fill("#speed", "0.1");
+      await page.dispatchEvent("#speed", "input");
+      check((await page.textContent("#speed-value")) === "0.1×", "the speed does not read 0.1×");
+      await page.click("#play");
+      await page.waitForTimeout(1000);
+      await page.click("#play");
+      const played = await frameNow();
+      await page.waitForTimeout(300);
+      // At 0.1x a second of play is about 6 frames of a 60 Hz fight; paused, it stays.
+      check(played > 1 && played < 20, `a second at 0.1× played to frame ${played}`);
+      check(await frameNow() === played, "the replay went on after the pause");
+      await page.fill("#speed", "1");
+      await page.dispatchEvent("#speed", "input");
+      await page.evaluate((frame) => window.riposteReplay.seek(frame), first.frame);
+
       // Hovering a marker shows its log line.
       await page.hover(`#timeline .marker.strike[data-frame="${first.frame}"]`);
       const tip = await page.textContent("#tooltip");
@@ -121,11 +144,38 @@ try {
       for (let i = 0; i < count; ++i) replay.seek(replay.lastFrame - count + i);
       return (performance.now() - start) / count;
     });
+    // The first animation frame once the script has run: the replay's first picture, in ms
+    // from the start of the navigation.
+    const firstPicture = await page.evaluate(() =>
+      new Promise((done) => requestAnimationFrame(() => done(performance.now()))));
+    // Plays 2 s at 2x from the start with the page's own button; the browser's animation frames
+    // in that time tell whether the page keeps up with the display.
+    await page.evaluate(() => window.riposteReplay.seek(window.riposteReplay.firstFrame));
+    await page.fill("#speed", "2");
+    await page.dispatchEvent("#speed", "input");
+    const playback = await page.evaluate(() => new Promise((done) => {
+      const times = [];
+      const from = window.riposteReplay.frame();
+      document.getElementById("play").click();
+      const sample = (now) => {
+        times.push(now);
+        if (now - times[0] < 2000) { requestAnimationFrame(sample); return; }
+        document.getElementById("play").click();
+        const gaps = times.slice(1).map((t, i) => t - times[i]);
+        done({ frames: window.riposteReplay.frame() - from, shown: gaps.length,
+               mean: gaps.reduce((a, b) => a + b, 0) / gaps.length, worst: Math.max(...gaps) });
+      };
+      requestAnimationFrame(sample);
+    }));
     const markers = await page.$$eval("#timeline .marker", (nodes) => nodes.length);
     check(markers > 0, "the crowd's timeline shows no marker");
+    check(playback.frames > 0, "playing the crowd did not advance");
     check(errors.length === 0, `script errors: ${errors.join("; ")}`);
     await page.screenshot({ path: resolve(outDir, "crowd_10_fighters_60s.png") });
-    console.log(`ok crowd: loaded in ${loaded} ms, ${perFrame.toFixed(2)} ms per frame shown, ${markers} markers`);
+    console.log(`ok crowd: loaded in ${loaded} ms (first picture at ${firstPicture.toFixed(0)} ms), ` +
+                `${perFrame.toFixed(2)} ms per frame shown by seeking, ${markers} markers; playing ` +
+                `2 s at 2x advanced ${playback.frames} frames in ${playback.shown} animation ` +
+                `frames of ${playback.mean.toFixed(1)} ms (worst ${playback.worst.toFixed(1)} ms)`);
   } catch (error) {
     failures += 1;
     console.error(`FAIL crowd: ${error.message}`);
