@@ -53,6 +53,13 @@ public:
                         std::shared_ptr<const framework::Cancellable> cancellable,
                         framework::ScriptArgs args);
 
+    // Drops what Run kept of its caller (the token and the animation), once the run has
+    // ended: a copy waiting in a runner pool keeps no finished run's token alive.
+    void ForgetRun() {
+        m_Cancellable.reset();
+        m_Animation.reset();
+    }
+
     // The phase marks from the first clip of the phases track, when it is a phases clip;
     // ratios (1, 0, 0) otherwise.
     PhaseMarks GetPhaseMarks() const;

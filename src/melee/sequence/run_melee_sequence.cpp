@@ -21,8 +21,10 @@ struct RestoreRunner {
 
     ~RestoreRunner() {
         run.Cancel();
-        if (RunnerMeleeSequence* still = runner.Get(); restore && still != nullptr)
+        if (RunnerMeleeSequence* still = runner.Get(); restore && still != nullptr) {
+            still->Value().ForgetRun();
             still->Restore();
+        }
     }
 };
 

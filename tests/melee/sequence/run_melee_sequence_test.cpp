@@ -133,6 +133,22 @@ TEST_F(RunMeleeSequenceTest, SettingTheTokenStopsTheRunAtTheNextFrameAndFiresNoL
     EXPECT_EQ(m_FirstJournal.Labels(), (std::vector<std::string>{"early", "early done"}));
 }
 
+// However a run ends, its restored runner keeps nothing of it: the caller's token is the only
+// reference left (an idle runner holding finished runs' tokens would keep them alive).
+TEST_F(RunMeleeSequenceTest, AnEndedRunLeavesNoReferenceToItsToken) {
+    for (const bool cancelled : {false, true}) {
+        auto token = std::make_shared<CancelMeleeSequence>();
+        const runtime::Task<> run = Start(m_First, UNIT_SPEED, token);
+        Step(16);
+        EXPECT_GT(token.use_count(), 1) << cancelled;  // the run holds it meanwhile
+        token->SetIsCancelled(cancelled);
+        StepUntilDone(run);
+        ASSERT_TRUE(run.IsCompleted()) << cancelled;
+        EXPECT_EQ(Idle(), 3u) << cancelled;
+        EXPECT_EQ(token.use_count(), 1) << cancelled;
+    }
+}
+
 TEST_F(RunMeleeSequenceTest, TwoCharactersPlayTheSameSkillOnTwoRunnersWithTheirOwnTiming) {
     test::AddRecordingClip(m_Run.Value(), 0.5f, "mark");
     const double firstStart = Now();

@@ -12,8 +12,9 @@ namespace riposte::framework {
 
 // Where a World's framework services live (the time-scale layers, the object pools, the
 // sound-effect channel): each is a component on one root object of the World, named
-// OBJECT_NAME, created with the first service requested. There is no global state: every
-// World has its own services, found through its scene, and they go with their object.
+// OBJECT_NAME, created with the first service requested and found again through the World's
+// services (no search by name per request). There is no global state: every World has its own
+// services, and they go with their object.
 class FrameworkServices {
 public:
     static constexpr std::string_view OBJECT_NAME = "Framework Services";

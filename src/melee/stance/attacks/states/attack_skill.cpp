@@ -58,6 +58,9 @@ void AttackSkill::IgnoreTargetCollision(bool ignore) const {
 void AttackSkill::WhenEnter(framework::StateMachine& machine) {
     TAttackState::WhenEnter(machine);
     m_StartTime = CurrentTime();
+    // The previous run's token goes before the tally, so that the tally counts this run alone.
+    m_Cancel.reset();
+    const runtime::BlockPool::Tally run;
     m_Cancel = runtime::MakePooledShared<CancelMeleeSequence>();
     m_PreviousPhase = static_cast<MeleePhase>(0);
     m_Strike.ClearHits();
@@ -84,6 +87,7 @@ void AttackSkill::WhenEnter(framework::StateMachine& machine) {
     m_Duration = skill->GetDuration(m_Speed);
     const float length = skill->Animation() != nullptr ? skill->Animation()->Length() : 0.0f;
     skill->Run(*character, length, m_Speed, m_Cancel, m_Args);
+    m_RunReserve.Cover(run, RUNS_AT_ONCE);
     // The permissions hold from the start: the character's next update already applies the
     // animation's root motion, before this state's first update could switch it off.
     if (skill->Motion() == MeleeMotion::RootMotion) UpdateRootMotion(0.0f);

@@ -13,6 +13,7 @@
 #include "platform/framework/locations/location_ref.h"
 #include "platform/framework/scripting/script_args.h"
 #include "platform/runtime/events/event.h"
+#include "platform/runtime/memory/block_pool.h"
 #include "platform/runtime/scene/ref.h"
 
 namespace riposte::melee {
@@ -90,6 +91,13 @@ private:
 
     float m_StartTime = 0.0f;
     std::shared_ptr<CancelMeleeSequence> m_Cancel;
+    // The pooled blocks of RUNS_AT_ONCE runs (token, coroutine frames, task states), set aside
+    // by each entry that starts a skill from what the start held: a state holds the token of
+    // its last run, and at most its current run and the one it cancelled, which ends at the next
+    // frame's task update, are in flight. So the runs of a crowd never take more blocks than
+    // its states reserved, and once each state has started a skill, starts allocate nothing.
+    static constexpr int RUNS_AT_ONCE = 2;
+    runtime::BlockPool::Reserve m_RunReserve;
     AttackDuration m_Duration{0.0f, 0.0f, 0.0f};
     AttackSpeed m_Speed{1.0f, 1.0f, 1.0f};
     MeleePhase m_PreviousPhase = static_cast<MeleePhase>(0);
