@@ -164,7 +164,8 @@ Example ExampleOf(std::string_view name, const std::filesystem::path& assets,
     for (const std::filesystem::path& file :
          JsonFiles(assets / (scenario ? "scenarios" : "content"))) {
         std::string text = ReadText(file);
-        const Json document = Json::parse(text, nullptr, false);
+        // Read as every document is (a duplicate member refused), so no example is ambiguous.
+        const Json document = runtime::ParseJson(text, file.string()).value;
         const bool matches =
             scenario || (document.is_object() && document.value(runtime::TYPE_MEMBER, "") == name);
         if (!matches) continue;

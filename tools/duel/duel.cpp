@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <span>
-#include <sstream>
+#include <utility>
 
 #include "duel/content.h"
 #include "melee/shield/shield.h"
@@ -17,6 +16,7 @@
 #include "melee/weapon/weapon_prop.h"
 #include "platform/framework/characters/character_host.h"
 #include "platform/runtime/assets/asset_database.h"
+#include "platform/runtime/io/file_system.h"
 #include "platform/runtime/math/rotation.h"
 #include "platform/runtime/math/state_hash.h"
 #include "platform/runtime/physics/sphere_collider.h"
@@ -261,12 +261,14 @@ std::uint64_t Duel::StateHash() const {
 }
 
 runtime::ReadResult ReadScenarioFile(const std::filesystem::path& path, ScenarioFile& file) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {false, path.string() + ": cannot read the scenario"};
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Only a regular file, never blocking: a named pipe given as the scenario is refused.
+    runtime::FileReadResult read = runtime::FileSystem().ReadText(path);
+    if (!read) {
+        return {false,
+                read.message.empty() ? path.string() + ": cannot read the scenario" : read.message};
+    }
     file.path = path;
-    file.text = text.str();
+    file.text = std::move(read.text);
     return ReadScenario(file.text, path.string(), file.scenario);
 }
 

@@ -82,6 +82,29 @@ TEST_F(SaveResilienceTest, ABrokenFileIsReportedLeftAloneAndTheBackupLoaded) {
     }
 }
 
+// The file gone, its backup there: a load reads the backup and says so without making an empty
+// file in its place; the next save writes the file from the backup's records and leaves the
+// backup as it was.
+TEST_F(SaveResilienceTest, AMissingFileLoadsTheBackupAndTheNextSaveLeavesItAlone) {
+    SaveHair("Bun");
+    SaveHair("Mohawk");  // the backup holds "Bun"
+    const std::string backup = BackupText();
+    std::filesystem::remove(SavePath());
+    m_World.GetLog().Clear();
+
+    m_Customizer.StoredCharacterData.reset();
+    m_Customizer.LoadFromJSON();
+    EXPECT_THAT(LastError(), HasSubstr("read its backup " + BackupPath() + ": " + SavePath() +
+                                       ": missing"));
+    ASSERT_TRUE(m_Customizer.StoredCharacterData);
+    EXPECT_EQ(m_Customizer.StoredCharacterData->HairNames, std::vector<std::string>{"Bun"});
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+
+    SaveHair("Braids");
+    EXPECT_THAT(SaveText(), HasSubstr("Braids"));
+    EXPECT_EQ(BackupText(), backup);
+}
+
 // A named pipe or a folder at the save path: save, load and character creation report it and
 // return at once; the pipe or folder and the backup stay.
 TEST_F(SaveResilienceTest, APipeOrAFolderAtTheSavePathIsRefusedWithoutBlocking) {

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "melee/duel_fixture.h"
 #include "melee/shield/shield.h"
 #include "platform/framework/values/constant_getters.h"
@@ -113,6 +116,36 @@ TEST_F(ScriptedFightTest, EveryFrameHashesAlikeOnEveryBuild) {
     EXPECT_LT(m_Defender.GetCombat().GetPoise().Current(), 4.0f);
     EXPECT_TRUE(blocked);
     EXPECT_EQ(hash.Value(), EXPECTED_HASH) << std::hex << "hash 0x" << hash.Value();
+}
+
+
+// A huge time scale (up to one whose frames are near the largest float) makes every frame's
+// fixed steps few and leaves both characters' state finite: no frame runs without end and no
+// position, rotation or poise turns into NaN or infinity.
+TEST_F(ScriptedFightTest, HugeTimeScalesKeepEveryFrameBoundedAndTheStateFinite) {
+    const float scales[] = {1e3f, 1e15f, 1e30f, 1e36f};
+    int frame = 0;
+    for (const float scale : scales) {
+        m_World.GetTime().SetTimeScale(scale);
+        for (const int end = frame + FRAMES / 4; frame < end; ++frame) {
+            Script(frame);
+            Step();
+            for (const framework::CharacterHost* character : {&m_Attacker, &m_Defender}) {
+                const runtime::Transform& transform = character->GetSceneObject().GetTransform();
+                const glm::vec3 position = transform.Position();
+                const glm::quat rotation = transform.Rotation();
+                const float poise = character->GetCombat().GetPoise().Current();
+                ASSERT_TRUE(std::isfinite(position.x) && std::isfinite(position.y) &&
+                            std::isfinite(position.z))
+                    << "scale " << scale << ", frame " << frame;
+                ASSERT_TRUE(std::isfinite(rotation.w) && std::isfinite(rotation.x) &&
+                            std::isfinite(rotation.y) && std::isfinite(rotation.z))
+                    << "scale " << scale << ", frame " << frame;
+                ASSERT_TRUE(poise >= 0.0f && poise <= 4.0f) << "scale " << scale;
+            }
+        }
+    }
+    EXPECT_EQ(m_World.GetTime().FrameCount(), FRAMES);
 }
 
 }  // namespace

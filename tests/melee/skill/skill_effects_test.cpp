@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -144,6 +145,27 @@ TEST_F(SkillEffectsTest, TheHitPauseWaitsItsDelayThenLastsItsDuration) {
     EXPECT_TRUE(Layers().IsRunning(Skill::LAYER_TIME_SCALE));
     Step(2);  // 0.765625
     EXPECT_FALSE(Layers().IsRunning(Skill::LAYER_TIME_SCALE));
+}
+
+// Authored pause figures that are negative, NaN or infinite count as 0: the pause neither
+// waits nor lasts for ever, and time runs on at its own scale.
+TEST_F(SkillEffectsTest, ABadHitPauseDelayOrDurationCountsAsZero) {
+    const float bad[] = {-1.0f, std::numeric_limits<float>::quiet_NaN(),
+                         std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity()};
+    for (const float value : bad) {
+        SCOPED_TRACE(value);
+        m_Slash->Effects().SetHitPauseDelay(value);
+        m_Slash->Effects().SetHitPauseDuration(value);
+        EXPECT_EQ(m_Slash->Effects().HitPauseDelay(), 0.0f);
+        EXPECT_EQ(m_Slash->Effects().HitPauseDuration(), 0.0f);
+        m_Slash->OnHit(Args(), {}, {0.0f, 0.0f, 1.0f});
+        const double before = m_World.GetTime().GameTime();
+        Step(2);
+        EXPECT_FALSE(Layers().IsRunning(Skill::LAYER_TIME_SCALE));
+        EXPECT_FLOAT_EQ(m_World.GetTime().TimeScale(), 1.0f);
+        EXPECT_GT(m_World.GetTime().GameTime(), before);
+    }
 }
 
 TEST_F(SkillEffectsTest, TheParriedReactionIsThatOfTheFirstWeaponThatHasOne) {

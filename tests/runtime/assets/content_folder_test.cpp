@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "runtime/serialization/test_records.h"
 #include "support/temporary_folder.h"
 
@@ -122,6 +124,19 @@ TEST(ContentFolder, ReportsUnreadableFilesAndMissingFolders) {
     EXPECT_EQ(Messages(unreadable), "gone.json: cannot be read\n");
     ASSERT_EQ(missing.ErrorCount(), 1u);
     EXPECT_NE(missing.diagnostics[0].ToString().find("absent: is not a folder"), std::string::npos);
+}
+
+// A named pipe called like a content file is an error at once (reading it would block the load
+// for good), so the folder's load reports it and adds nothing.
+TEST(ContentFolder, APipeNamedLikeContentIsRefusedWithoutBlocking) {
+    ContentWorld world;
+    ASSERT_EQ(::mkfifo((world.folder.Path() / "pipe.json").c_str(), 0644), 0);
+
+    const ContentReport report =
+        world.Load({{"axe.json", R"({"type": "Weapon", "m_Name": "Axe", "m_Damage": 7})"}});
+
+    EXPECT_EQ(Messages(report), "pipe.json: cannot be read: not a regular file\n");
+    EXPECT_EQ(world.assets.Find("Axe"), nullptr);  // a load with an error adds nothing
 }
 
 TEST(ContentFolder, DiagnosticsReadAsOneLine) {

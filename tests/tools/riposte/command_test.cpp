@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -195,6 +197,7 @@ TEST_P(DuelCommandErrors, ExitWithUsageAndOneLineNamingTheProblem) {
     WriteFile(folder.Path() / "key.json",
               "{\"characters\": [{\"name\": \"A\"}],\n \"script\": [{\"character\": \"A\", "
               "\"key\": \"Z\"}]}\n");
+    ASSERT_EQ(::mkfifo((folder.Path() / "pipe.json").c_str(), 0644), 0);  // would block a read
     std::vector<std::string> args;
     for (const std::string& arg : GetParam().args) {
         std::string expanded = arg;
@@ -222,6 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDuel{{"a.json", "--rate", "fast"},
                 "riposte duel: --rate: expected frames per second above 0, got 'fast'"},
         BadDuel{{"${DIR}/missing.json"}, "${DIR}/missing.json: cannot read the scenario"},
+        BadDuel{{"${DIR}/pipe.json"}, "${DIR}/pipe.json: not a regular file"},
         BadDuel{{"${DIR}/rate.json"},
                 "${DIR}/rate.json: rate: expected a frame rate above 0 (line 2)"},
         BadDuel{{"${DIR}/weapon.json"},

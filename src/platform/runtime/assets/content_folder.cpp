@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <span>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/runtime/assets/validation_context.h"
+#include "platform/runtime/io/file_system.h"
 #include "platform/runtime/serialization/field_visitor.h"
 #include "platform/runtime/serialization/json_reader.h"
 #include "platform/runtime/serialization/json_text.h"
@@ -58,14 +57,19 @@ std::vector<std::filesystem::path> ContentFiles(const std::filesystem::path& fol
     return files;
 }
 
-bool ReadText(const std::filesystem::path& path, std::string& text) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) return false;
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    if (stream.bad()) return false;
-    text = std::move(contents).str();
-    return true;
+// Reads a content file through the file system's reader, which takes only regular files up to
+// its size cap and never blocks (a named pipe called "*.json" would otherwise hang the load).
+// Empty when the file was read; otherwise the problem, without the path.
+std::string ReadText(const std::filesystem::path& path, std::string& text) {
+    FileReadResult read = FileSystem().ReadText(path);
+    if (read) {
+        text = std::move(read.text);
+        return {};
+    }
+    const std::string prefix = path.string() + ": ";
+    if (read.message.starts_with(prefix))
+        return "cannot be read: " + read.message.substr(prefix.size());
+    return "cannot be read";
 }
 
 // A parse error as a diagnostic: the parser's "<reason> (line L, column C)" becomes the line L
@@ -151,8 +155,8 @@ private:
     void Create(const std::filesystem::path& path) {
         Document document{
             path.lexically_relative(m_Folder).generic_string(), {}, {}, {}, {}, false};
-        if (!ReadText(path, document.text)) {
-            m_Diagnostics.push_back({Severity::Error, document.file, {}, 0, "cannot be read"});
+        if (std::string problem = ReadText(path, document.text); !problem.empty()) {
+            m_Diagnostics.push_back({Severity::Error, document.file, {}, 0, std::move(problem)});
             return;
         }
         ParsedJson parsed = ParseJson(document.text, {});
