@@ -93,8 +93,7 @@ Scene& GetScene(const SceneKey& key) {
         const auto [count, density, moving] = key;
         scene = std::make_unique<Scene>();
         scene->moving = moving;
-        test::BuildRandomScene(scene->world, count, density, SCENE_SEED, !moving,
-                               scene->colliders);
+        test::BuildRandomScene(scene->world, count, density, SCENE_SEED, !moving, scene->colliders);
         for (const Collider* collider : scene->colliders) {
             scene->starts.push_back(collider->GetTransform().Position());
             scene->shapes.push_back(collider->GetWorldShape());
@@ -145,10 +144,10 @@ bool MatchesBruteForce(benchmark::State& state, Scene& scene) {
         if (!check(physics.OverlapSphere(pose.center, pose.radius, found, LayerMask::Everything(),
                                          QueryTriggerInteraction::Collide),
                    BruteForce(scene, SphereOf(pose), expected)) ||
-            !check(physics.OverlapCapsule(pose.Point0(), pose.Point1(), pose.radius, found,
-                                          LayerMask::Everything(),
-                                          QueryTriggerInteraction::Collide),
-                   BruteForce(scene, CapsuleOf(pose), expected))) {
+            !check(
+                physics.OverlapCapsule(pose.Point0(), pose.Point1(), pose.radius, found,
+                                       LayerMask::Everything(), QueryTriggerInteraction::Collide),
+                BruteForce(scene, CapsuleOf(pose), expected))) {
             return false;
         }
     }

@@ -117,9 +117,10 @@ void WriteAssetSeeds(const fs::path& out, const std::vector<fs::path>& contentFo
             std::printf("fuzz_seeds: no seed reaches %s\n", name.c_str());
         }
     }
-    std::printf("fuzz_seeds: asset document seeds reach %zu of %zu registered classes "
-                "(%zu content files)\n",
-                covered, registered.size(), content);
+    std::printf(
+        "fuzz_seeds: asset document seeds reach %zu of %zu registered classes "
+        "(%zu content files)\n",
+        covered, registered.size(), content);
     fuzz::FuzzCheck(covered == registered.size(), "the seeds miss registered classes");
 }
 

@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     input.GetKeyboard().Press(runtime::Key::Space);
     input.CurrentTouchscreen()->BeginTouch(0, {30.0f, 40.0f});
     world.Step(1.0f / 60.0f);
-    for (runtime::InputValueType type : {runtime::InputValueType::Vector2,
-                                         runtime::InputValueType::Float,
-                                         runtime::InputValueType::Button}) {
+    for (runtime::InputValueType type :
+         {runtime::InputValueType::Vector2, runtime::InputValueType::Float,
+          runtime::InputValueType::Button}) {
         const runtime::InputProcessorParseResult parsed =
             runtime::ParseInputProcessors(processors, type);
         runtime::InputAction action(input, "Fuzz", type);

@@ -76,8 +76,7 @@ CustomizerScene::CustomizerScene(const std::filesystem::path& dataFolder) {
     m_Customizer = &character.AddComponent<customizer::CharacterCustomization>();
     AddPart(m_World, character.GetTransform(), "Body",
             {"Body.mod_neck_fat", "Body.BodyCustomization_Height"}, shader);
-    AddPart(m_World, character.GetTransform(), "Head", {"Face.mod_nose_size", "mod_brow"},
-            shader);
+    AddPart(m_World, character.GetTransform(), "Head", {"Face.mod_nose_size", "mod_brow"}, shader);
     m_World.CreateObject("Rig", &character.GetTransform()).AddComponent<BodyShaping>();
 
     auto hair = std::make_shared<customizer::scrObj_Hair>();

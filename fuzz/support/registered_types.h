@@ -54,21 +54,22 @@ struct BaseList {
 
 // Every base that classes are registered for. SeedsReachEveryClass checks that this list
 // covers the registry, so a new base fails the seed generator until it is added here.
-using RegisteredBases = BaseList<
-    runtime::Asset, framework::TimelineTrack, framework::TimelineClip,
-    framework::ScriptInstruction, framework::ScriptCondition, framework::ScriptEvent,
-    framework::VariableValue, framework::Vector2InputSource, melee::TStrikerShape,
-    framework::ValueGetterKind<double>, framework::ValueGetterKind<std::string>,
-    framework::ValueGetterKind<bool>, framework::ValueGetterKind<runtime::Color>,
-    framework::ValueGetterKind<glm::vec3>, framework::ValueGetterKind<framework::LocationRef>,
-    framework::ValueGetterKind<runtime::Ref<runtime::SceneObject>>,
-    framework::ValueGetterKind<std::shared_ptr<runtime::AudioClip>>,
-    framework::ValueGetterKind<std::shared_ptr<runtime::Sprite>>,
-    framework::ValueGetterKind<std::shared_ptr<runtime::ObjectTemplate>>,
-    framework::ValueGetterKind<std::shared_ptr<melee::Skill>>,
-    framework::ValueGetterKind<std::shared_ptr<framework::Weapon>>,
-    framework::ValueGetterKind<std::shared_ptr<const framework::IShield>>,
-    framework::ValueSetterKind<std::shared_ptr<melee::Skill>>,
-    framework::ValueSetterKind<std::shared_ptr<framework::Weapon>>>;
+using RegisteredBases =
+    BaseList<runtime::Asset, framework::TimelineTrack, framework::TimelineClip,
+             framework::ScriptInstruction, framework::ScriptCondition, framework::ScriptEvent,
+             framework::VariableValue, framework::Vector2InputSource, melee::TStrikerShape,
+             framework::ValueGetterKind<double>, framework::ValueGetterKind<std::string>,
+             framework::ValueGetterKind<bool>, framework::ValueGetterKind<runtime::Color>,
+             framework::ValueGetterKind<glm::vec3>,
+             framework::ValueGetterKind<framework::LocationRef>,
+             framework::ValueGetterKind<runtime::Ref<runtime::SceneObject>>,
+             framework::ValueGetterKind<std::shared_ptr<runtime::AudioClip>>,
+             framework::ValueGetterKind<std::shared_ptr<runtime::Sprite>>,
+             framework::ValueGetterKind<std::shared_ptr<runtime::ObjectTemplate>>,
+             framework::ValueGetterKind<std::shared_ptr<melee::Skill>>,
+             framework::ValueGetterKind<std::shared_ptr<framework::Weapon>>,
+             framework::ValueGetterKind<std::shared_ptr<const framework::IShield>>,
+             framework::ValueSetterKind<std::shared_ptr<melee::Skill>>,
+             framework::ValueSetterKind<std::shared_ptr<framework::Weapon>>>;
 
 }  // namespace riposte::fuzz

@@ -14,7 +14,8 @@ void ClickAudio::Start() {
     for (runtime::Button* button : buttons) {
         m_Buttons.emplace_back(button);
         button->onClick.Subscribe(this, [this] {
-            if (auto* manager = Tailor_UI_Manager::instance(GetWorld())) manager->playUIAudio(sound);
+            if (auto* manager = Tailor_UI_Manager::instance(GetWorld()))
+                manager->playUIAudio(sound);
         });
     }
 }

@@ -10,8 +10,8 @@
 namespace riposte::customizer {
 
 // The scene's pointer image. The first manager to wake is the instance (cleared when it is
-// destroyed; see runtime::SceneInstance); a later one destroys its own scene object. When it starts it shows cursorTexture
-// with the hot spot at the texture's centre.
+// destroyed; see runtime::SceneInstance); a later one destroys its own scene object. When it starts
+// it shows cursorTexture with the hot spot at the texture's centre.
 class Cursor_Manager : public runtime::Component {
 public:
     // The manager of `world`'s scene, or nullptr (one per World).

@@ -118,8 +118,7 @@ void Option_Picker::RefreshUIElement() {
             const auto& table = customizer->HairTables[static_cast<std::size_t>(Slot)];
             if (table == nullptr) {
                 // A missing asset does nothing.
-                GetWorld().GetLog().ErrorOnce("Hair table " + std::to_string(Slot) +
-                                              " is missing");
+                GetWorld().GetLog().ErrorOnce("Hair table " + std::to_string(Slot) + " is missing");
                 return;
             }
             optionsCount = static_cast<int>(table->Hairstyles.size());

@@ -13,11 +13,10 @@ void Option_Slider::InitializeUIElement(CharacterCustomization& customizerScript
     parentUI = parentUI_;
     Tailor_UI_Manager* manager = Tailor_UI_Manager::instance(GetWorld());
     if (UsesDragCustomization && manager != nullptr) {
-        manager->onDrag.Subscribe(
-            this, [this](const std::string& partX, const std::string& partY, float deltaX,
-                         float deltaY, bool first, bool last) {
-                onBodyCustomization(partX, partY, deltaX, deltaY, first, last);
-            });
+        manager->onDrag.Subscribe(this, [this](const std::string& partX, const std::string& partY,
+                                               float deltaX, float deltaY, bool first, bool last) {
+            onBodyCustomization(partX, partY, deltaX, deltaY, first, last);
+        });
     }
     if (slider) slider->onValueChanged.Subscribe(this, [this](float value) { setProperty(value); });
     RefreshUIElement();

@@ -9,7 +9,8 @@ void SetCursor::OnPointerEnter(runtime::PointerEventData&) {
 }
 
 void SetCursor::OnPointerExit(runtime::PointerEventData&) {
-    if (auto* manager = Cursor_Manager::instance(GetWorld())) manager->setCursor(manager->cursorTexture);
+    if (auto* manager = Cursor_Manager::instance(GetWorld()))
+        manager->setCursor(manager->cursorTexture);
 }
 
 }  // namespace riposte::customizer

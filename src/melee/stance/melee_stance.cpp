@@ -10,8 +10,7 @@
 
 namespace riposte::melee {
 
-MeleeStance::MeleeStance()
-    : m_Input(*this), m_Attacks(std::make_unique<Attacks>(*this, m_Input)) {}
+MeleeStance::MeleeStance() : m_Input(*this), m_Attacks(std::make_unique<Attacks>(*this, m_Input)) {}
 
 void MeleeStance::ResetHitsBuffer() { m_Attacks->ResetHitsBuffer(); }
 

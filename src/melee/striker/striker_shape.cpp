@@ -100,10 +100,9 @@ void TStrikerShape::SampleAt(int index, int count, glm::vec3& position, glm::qua
     }
 }
 
-void TStrikerShape::Gather(std::span<runtime::Collider*> hits, int count,
-                           const glm::vec3& position, const glm::quat& rotation) {
-    const auto used =
-        std::min(static_cast<std::size_t>(std::max(count, 0)), hits.size());
+void TStrikerShape::Gather(std::span<runtime::Collider*> hits, int count, const glm::vec3& position,
+                           const glm::quat& rotation) {
+    const auto used = std::min(static_cast<std::size_t>(std::max(count, 0)), hits.size());
     for (std::size_t j = 0; j < used; ++j) {
         runtime::SceneObject& object = hits[j]->GetSceneObject();
         const bool known = std::any_of(

@@ -94,8 +94,8 @@ TEST_F(SaveResilienceTest, AMissingFileLoadsTheBackupAndTheNextSaveLeavesItAlone
 
     m_Customizer.StoredCharacterData.reset();
     m_Customizer.LoadFromJSON();
-    EXPECT_THAT(LastError(), HasSubstr("read its backup " + BackupPath() + ": " + SavePath() +
-                                       ": missing"));
+    EXPECT_THAT(LastError(),
+                HasSubstr("read its backup " + BackupPath() + ": " + SavePath() + ": missing"));
     ASSERT_TRUE(m_Customizer.StoredCharacterData);
     EXPECT_EQ(m_Customizer.StoredCharacterData->HairNames, std::vector<std::string>{"Bun"});
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
@@ -218,8 +218,8 @@ TEST_F(SaveResilienceTest, SavesKilledAtRandomMomentsNeverBreakTheFileOrItsBacku
 
         const int file = SavedNumber(SavePath());
         const int backup = SavedNumber(BackupPath());
-        const bool good = (file == last || file == last + 1) &&
-                          (backup == file - 1 || backup == file);
+        const bool good =
+            (file == last || file == last + 1) && (backup == file - 1 || backup == file);
         if (!good) {
             ++broken;
             ADD_FAILURE() << "after kill " << kills << ": last save " << last << ", file " << file

@@ -27,12 +27,12 @@
 namespace riposte::customizer::test {
 
 struct CustomizationSceneOutcome {
-    bool panelUnderManager = false;      // the customizer's panel was made under the manager
-    bool spareManagerGone = false;       // the second UI manager destroyed its own object
-    float sliderValue = 0.0f;            // the drag on the right upper arm moved the slider
-    std::size_t bodyCalls = 0;           // body-shaping keys the drag handed to the body
-    bool cursorShown = false;            // the cursor manager showed its pointer image
-    float cameraZ = 0.0f;                // the preview camera's distance after a scroll
+    bool panelUnderManager = false;  // the customizer's panel was made under the manager
+    bool spareManagerGone = false;   // the second UI manager destroyed its own object
+    float sliderValue = 0.0f;        // the drag on the right upper arm moved the slider
+    std::size_t bodyCalls = 0;       // body-shaping keys the drag handed to the body
+    bool cursorShown = false;        // the cursor manager showed its pointer image
+    float cameraZ = 0.0f;            // the preview camera's distance after a scroll
 
     friend bool operator==(const CustomizationSceneOutcome&,
                            const CustomizationSceneOutcome&) = default;
@@ -61,8 +61,8 @@ inline CustomizationSceneOutcome PlayCustomizationScene(const std::filesystem::p
     auto& cursor = world.CreateObject("Cursor").AddComponent<Cursor_Manager>();
     cursor.cursorTexture = std::make_shared<runtime::Texture>("Arrow", 32, 32);
     runtime::SceneObject& rig = world.CreateObject("Preview Rig");
-    auto& controller = world.CreateObject("Controller", &rig.GetTransform())
-                           .AddComponent<CameraController>();
+    auto& controller =
+        world.CreateObject("Controller", &rig.GetTransform()).AddComponent<CameraController>();
     controller.rotateSpeed = 0.0f;
     runtime::SceneObject& previewCamera =
         world.CreateObject("Preview Camera", &controller.GetTransform());
@@ -71,10 +71,11 @@ inline CustomizationSceneOutcome PlayCustomizationScene(const std::filesystem::p
     runtime::SceneObject& character = world.CreateObject("Character");
     auto& body = character.AddComponent<RecordingBody>();
     auto& customizer = character.AddComponent<CharacterCustomization>();
-    customizer.UI = std::make_shared<runtime::ObjectTemplate>(
-        "Panel", [](runtime::SceneObject& root) {
+    customizer.UI =
+        std::make_shared<runtime::ObjectTemplate>("Panel", [](runtime::SceneObject& root) {
             root.AddComponent<Tailor_UI_Util>();
-            runtime::SceneObject& row = root.GetWorld().CreateObject("Slider", &root.GetTransform());
+            runtime::SceneObject& row =
+                root.GetWorld().CreateObject("Slider", &root.GetTransform());
             auto& widget = row.AddComponent<runtime::Slider>();
             widget.SetMinValue(-2.0f);
             widget.SetMaxValue(2.0f);

@@ -118,7 +118,6 @@ TEST_F(ScriptedFightTest, EveryFrameHashesAlikeOnEveryBuild) {
     EXPECT_EQ(hash.Value(), EXPECTED_HASH) << std::hex << "hash 0x" << hash.Value();
 }
 
-
 // A huge time scale (up to one whose frames are near the largest float) makes every frame's
 // fixed steps few and leaves both characters' state finite: no frame runs without end and no
 // position, rotation or poise turns into NaN or infinity.

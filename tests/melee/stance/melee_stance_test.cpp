@@ -118,19 +118,16 @@ TEST_P(MeleeStanceEmptiesTheBufferTest, AndTheNextPressCountsAsTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, MeleeStanceEmptiesTheBufferTest,
-    ::testing::Values(EmptyingCase{"EnabledAgain",
-                                   [](MeleeStance& stance, framework::CharacterHost& character) {
-                                       stance.OnDisable(character);
-                                       stance.OnEnable(character);
-                                   }},
-                      EmptyingCase{"CancelledOnIdle",
-                                   [](MeleeStance& stance, framework::CharacterHost&) {
-                                       stance.TryToCancel();
-                                   }},
-                      EmptyingCase{"ForcedToCancel",
-                                   [](MeleeStance& stance, framework::CharacterHost&) {
-                                       stance.ForceCancel();
-                                   }}),
+    ::testing::Values(
+        EmptyingCase{"EnabledAgain",
+                     [](MeleeStance& stance, framework::CharacterHost& character) {
+                         stance.OnDisable(character);
+                         stance.OnEnable(character);
+                     }},
+        EmptyingCase{"CancelledOnIdle",
+                     [](MeleeStance& stance, framework::CharacterHost&) { stance.TryToCancel(); }},
+        EmptyingCase{"ForcedToCancel",
+                     [](MeleeStance& stance, framework::CharacterHost&) { stance.ForceCancel(); }}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

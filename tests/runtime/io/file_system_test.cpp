@@ -145,9 +145,9 @@ TEST_F(FileSystemTest, AKeptBackupHoldsThePreviousGenerationAndSurvivesFailures)
     EXPECT_EQ(Bytes(backup), "two");
 
     // A failure after the backup was made leaves the file in both places.
-    const std::pair<FileWriteStep, const char*> failures[] = {
-        {FileWriteStep::Write, "two"}, {FileWriteStep::Backup, "two"},
-        {FileWriteStep::Replace, "four"}};
+    const std::pair<FileWriteStep, const char*> failures[] = {{FileWriteStep::Write, "two"},
+                                                              {FileWriteStep::Backup, "two"},
+                                                              {FileWriteStep::Replace, "four"}};
     for (const auto& [step, backupText] : failures) {
         m_Files.SetFaultHook([failing = step](FileWriteStep at) {
             return at == failing ? std::make_error_code(std::errc::no_space_on_device)

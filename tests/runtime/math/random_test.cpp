@@ -72,8 +72,8 @@ TEST(Random, NonFiniteFloatBoundsStillGiveFiniteDrawsWithinTheOtherBounds) {
         float high;
     };
     const Case cases[] = {
-        {NAN, 2.0f, 2.0f, 2.0f},      {1.0f, NAN, 1.0f, 1.0f},
-        {NAN, NAN, 0.0f, 0.0f},       {-INFINITY, INFINITY, -HIGHEST, HIGHEST},
+        {NAN, 2.0f, 2.0f, 2.0f},         {1.0f, NAN, 1.0f, 1.0f},
+        {NAN, NAN, 0.0f, 0.0f},          {-INFINITY, INFINITY, -HIGHEST, HIGHEST},
         {0.0f, INFINITY, 0.0f, HIGHEST}, {-INFINITY, -1.0f, -HIGHEST, -1.0f},
     };
     Random random(7);

@@ -257,9 +257,9 @@ TEST(BroadphaseEquivalenceDynamic, ShiftedTurnedAndParentedCollidersStayExact) {
                                    LayerMask::Everything(), QueryTriggerInteraction::Collide);
         ASSERT_EQ(std::vector<Collider*>(buffer.begin(), buffer.begin() + count), expected)
             << "query " << q;
-        const int rayCount = physics.RaycastAll(ray.origin, ray.direction, side, rayHits,
-                                                LayerMask::Everything(),
-                                                QueryTriggerInteraction::Collide);
+        const int rayCount =
+            physics.RaycastAll(ray.origin, ray.direction, side, rayHits, LayerMask::Everything(),
+                               QueryTriggerInteraction::Collide);
         ASSERT_EQ(static_cast<std::size_t>(rayCount), expectedRays.size()) << "ray " << q;
         for (std::size_t i = 0; i < expectedRays.size(); ++i)
             EXPECT_EQ(rayHits[i].collider, expectedRays[i].second) << "ray " << q << " hit " << i;

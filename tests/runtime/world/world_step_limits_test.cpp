@@ -57,9 +57,9 @@ TEST_P(WorldCatchUpTest, AFramesFixedStepsAreCapped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorldCatchUpTest,
-    ::testing::Values(CatchUpCase{0.1f, 1.0f, 0.02f, 5},     // an ordinary frame: all of it
-                      CatchUpCase{1e7f, 1.0f, 0.02f, 50},    // a ten-million-second frame
-                      CatchUpCase{0.02f, 1e6f, 0.02f, 50},   // a huge time scale
+    ::testing::Values(CatchUpCase{0.1f, 1.0f, 0.02f, 5},    // an ordinary frame: all of it
+                      CatchUpCase{1e7f, 1.0f, 0.02f, 50},   // a ten-million-second frame
+                      CatchUpCase{0.02f, 1e6f, 0.02f, 50},  // a huge time scale
                       // A tiny step, raised to 2 ms (as a float, a shade over 2 ms).
                       CatchUpCase{5.0f, 1.0f, 1e-30f, 499},
                       CatchUpCase{10.0f, 1.0f, 10.0f, 1}));  // a step longer than the cap

@@ -155,8 +155,8 @@ TEST(DuelCommand, TheReplayPageHoldsThePrintedRecordsAndAPosePerFrame) {
     const std::string open = "<script id=\"replay-data\" type=\"application/json\">\n";
     const std::size_t begin = page.find(open);
     ASSERT_NE(begin, std::string::npos);
-    std::istringstream data(page.substr(begin + open.size(),
-                                        page.find("</script>", begin) - begin - open.size()));
+    std::istringstream data(
+        page.substr(begin + open.size(), page.find("</script>", begin) - begin - open.size()));
     std::string printed;
     std::size_t poses = 0;
     std::string previous;

@@ -22,7 +22,8 @@ void Runner::Configure(const RunnerConfig& config) {
 void Runner::Restore() {
     m_Cancellable.reset();
     GetSceneObject().SetActive(false);
-    if (runtime::Component* pools = m_Pools.Get()) static_cast<RunnerPools*>(pools)->Returned(*this);
+    if (runtime::Component* pools = m_Pools.Get())
+        static_cast<RunnerPools*>(pools)->Returned(*this);
 }
 
 }  // namespace riposte::framework

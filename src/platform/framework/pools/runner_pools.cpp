@@ -52,7 +52,8 @@ RunnerPools::Pool& RunnerPools::PoolOf(
     auto found = std::find_if(m_Pools.begin(), m_Pools.end(), [&](const Pool& pool) {
         return pool.runnerTemplate == runnerTemplate;
     });
-    if (found == m_Pools.end()) found = m_Pools.insert(m_Pools.end(), Pool{runnerTemplate, {}, {}, 0});
+    if (found == m_Pools.end())
+        found = m_Pools.insert(m_Pools.end(), Pool{runnerTemplate, {}, {}, 0});
     return *found;
 }
 

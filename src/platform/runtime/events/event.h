@@ -45,7 +45,8 @@ public:
         if (m_Anchor == nullptr)
             m_Anchor = std::make_shared<event_detail::EventLink*>(static_cast<EventLink*>(this));
         const std::uint64_t id = ++m_LastId;
-        (m_DispatchDepth > 0 ? m_Added : m_Entries).push_back({nullptr, id, std::move(function), true});
+        (m_DispatchDepth > 0 ? m_Added : m_Entries)
+            .push_back({nullptr, id, std::move(function), true});
         return Subscription(m_Anchor, id);
     }
 

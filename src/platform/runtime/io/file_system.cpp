@@ -117,7 +117,8 @@ FileReadResult FileSystem::ReadText(const std::filesystem::path& path) const {
         }
         result.text.append(buffer, static_cast<std::size_t>(count));
         // A file that grows while it is read.
-        if (result.text.size() > MAXIMUM_READ_SIZE) return {FileReadStatus::Failed, {}, TooLarge(path)};
+        if (result.text.size() > MAXIMUM_READ_SIZE)
+            return {FileReadStatus::Failed, {}, TooLarge(path)};
     }
     return result;
 }
@@ -129,11 +130,10 @@ std::error_code FileSystem::Fault(FileWriteStep step) const {
 std::optional<FileStamp> FileSystem::Stamp(const std::filesystem::path& path) const {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return FileStamp{static_cast<std::uintmax_t>(status.st_size),
-                     static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
-                         status.st_mtim.tv_nsec,
-                     static_cast<std::uint64_t>(status.st_dev),
-                     static_cast<std::uint64_t>(status.st_ino)};
+    return FileStamp{
+        static_cast<std::uintmax_t>(status.st_size),
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+        static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
 FileWriteResult FileSystem::WriteText(const std::filesystem::path& path, std::string_view text,
@@ -145,7 +145,8 @@ FileWriteResult FileSystem::WriteText(const std::filesystem::path& path, std::st
     backup += BACKUP_SUFFIX;
 
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return {false, NotRegular(path)};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return {false, NotRegular(path)};
     std::error_code error;
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
     if (!error) error = Fault(FileWriteStep::CreateTemporary);

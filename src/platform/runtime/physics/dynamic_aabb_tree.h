@@ -74,7 +74,7 @@ private:
     struct Link {
         Collider* collider = nullptr;
         std::int32_t parent = NULL_NODE;  // the next free node while on the free list
-        std::int32_t height = 0;  // 0 for a leaf; -1 while free
+        std::int32_t height = 0;          // 0 for a leaf; -1 while free
     };
 
     static std::size_t Index(std::int32_t node) { return static_cast<std::size_t>(node); }

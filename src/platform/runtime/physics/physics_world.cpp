@@ -309,8 +309,7 @@ void PhysicsWorld::FindContacts() {
             const Rigidbody* otherBody = BodyOf<Rigidbody>(other);
             if (otherBody == body) return;
             if (otherBody != nullptr && !other.m_Static && other.GetInstanceID() < id) return;
-            if (GetIgnoreCollision(*collider, other) || !Overlaps(shape, ShapeOf(other)))
-                return;
+            if (GetIgnoreCollision(*collider, other) || !Overlaps(shape, ShapeOf(other))) return;
             if (m_Contacts.Add(id, other.GetInstanceID()))
                 m_Entered.push_back(MakeEntered(*collider, other));
         });

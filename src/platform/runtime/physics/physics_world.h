@@ -37,11 +37,12 @@ class Transform;
 // Before every query (and in every fixed step) the dynamic colliders whose transforms changed
 // since the last sync are synced (see Collider): a transform carrying dynamic colliders tells
 // its PhysicsWorld when it goes stale, so a query after N moves costs N re-reads, whatever the
-// number of colliders that did not move; and the static tree is rebuilt top-down once the static colliders added, removed
-// or changed since its last rebuild number at least 1/STATIC_REBUILD_DIVISOR of them: a loaded
-// level is rebuilt once, before its first query; a single change is only inserted. The dynamic
-// tree is rebuilt the same way once the dynamic colliders added or removed since its last
-// rebuild reach that share (moves alone never rebuild it).
+// number of colliders that did not move; and the static tree is rebuilt top-down once the static
+// colliders added, removed or changed since its last rebuild number at least
+// 1/STATIC_REBUILD_DIVISOR of them: a loaded level is rebuilt once, before its first query; a
+// single change is only inserted. The dynamic tree is rebuilt the same way once the dynamic
+// colliders added or removed since its last rebuild reach that share (moves alone never rebuild
+// it).
 //
 // Queries reuse buffers kept here, so in steady state they allocate nothing; one query must
 // not run inside another.
@@ -205,7 +206,7 @@ private:
     DynamicAabbTree m_StaticTree;
     DynamicAabbTree m_DynamicTree;
     std::size_t m_StaticCount = 0;
-    std::size_t m_StaticChanges = 0;  // since the static tree's last rebuild
+    std::size_t m_StaticChanges = 0;   // since the static tree's last rebuild
     std::size_t m_DynamicChanges = 0;  // adds and removals since the dynamic tree's rebuild
     std::vector<Collider*> m_Dynamic;
     std::vector<Transform*> m_Moved;  // transforms listed by PoseChanged since the last sync

@@ -41,7 +41,8 @@ public:
 
     // Scripting the keyboard of a focused field: each character is typed in turn (a backspace
     // deletes the last character, a line feed submits, anything else is appended while under
-    // the limit), with one onValueChanged per change. Nothing happens while the field is not focused.
+    // the limit), with one onValueChanged per change. Nothing happens while the field is not
+    // focused.
     void Type(std::string_view characters);
     // Scripting the Enter key: ends the edit of a focused field; it stays selected.
     void Submit() { DeactivateInputField(); }

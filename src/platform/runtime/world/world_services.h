@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -22,7 +22,8 @@ public:
     WorldServices& operator=(const WorldServices&) = delete;
     // Destroys the services in the reverse order of their creation.
     ~WorldServices() {
-        while (!m_Entries.empty()) m_Entries.pop_back();
+        while (!m_Entries.empty())
+            m_Entries.pop_back();
     }
 
     // The World's `T`, created now when it has none yet. Valid until the World is destroyed.
