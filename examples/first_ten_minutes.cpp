@@ -1,17 +1,17 @@
 // Load the shipped content, put two characters in a World, attack, and read the combat log.
 #include <iostream>
 
-#include "customizer/customizer_types.h"  // customization tables
-#include "melee/combat_log/combat_log.h"  // melee::CombatLog
-#include "melee/melee_types.h"            // skills, combos, weapons, shields
-#include "melee/stance/melee_stance.h"    // melee::MeleeStance
-#include "melee/striker/striker.h"        // melee::Striker
-#include "melee/weapon/melee_weapon.h"    // melee::MeleeWeapon
-#include "platform/framework/characters/character_host.h"
-#include "platform/framework/framework_types.h"      // getters, reactions, clips
-#include "platform/runtime/assets/content_folder.h"  // runtime::LoadContentFolder
-#include "platform/runtime/physics/sphere_collider.h"
-#include "platform/runtime/world/world.h"
+#include <riposte/customizer/customizer_types.h>  // customization tables
+#include <riposte/melee/combat_log/combat_log.h>  // melee::CombatLog
+#include <riposte/melee/melee_types.h>            // skills, combos, weapons, shields
+#include <riposte/melee/stance/melee_stance.h>    // melee::MeleeStance
+#include <riposte/melee/striker/striker.h>        // melee::Striker
+#include <riposte/melee/weapon/melee_weapon.h>    // melee::MeleeWeapon
+#include <riposte/platform/framework/characters/character_host.h>
+#include <riposte/platform/framework/framework_types.h>      // getters, reactions, clips
+#include <riposte/platform/runtime/assets/content_folder.h>  // runtime::LoadContentFolder
+#include <riposte/platform/runtime/physics/sphere_collider.h>
+#include <riposte/platform/runtime/world/world.h>
 
 using namespace riposte;
 
