@@ -5,12 +5,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "support/temporary_folder.h"
 
@@ -147,6 +149,7 @@ TEST_F(FileSystemTest, AKeptBackupHoldsThePreviousGenerationAndSurvivesFailures)
     // A failure after the backup was made leaves the file in both places.
     const std::pair<FileWriteStep, const char*> failures[] = {{FileWriteStep::Write, "two"},
                                                               {FileWriteStep::Backup, "two"},
+                                                              {FileWriteStep::LinkBackup, "two"},
                                                               {FileWriteStep::Replace, "four"}};
     for (const auto& [step, backupText] : failures) {
         m_Files.SetFaultHook([failing = step](FileWriteStep at) {
@@ -157,6 +160,33 @@ TEST_F(FileSystemTest, AKeptBackupHoldsThePreviousGenerationAndSurvivesFailures)
         EXPECT_EQ(Bytes(m_File), "four");
         EXPECT_EQ(Bytes(backup), backupText);
     }
+}
+
+// A file system that makes no hard links (a FAT or exFAT card) still keeps a backup: a copy of
+// the file it replaces, and nothing left beside them.
+TEST_F(FileSystemTest, WithoutHardLinksTheBackupIsACopy) {
+    std::filesystem::path backup = m_File;
+    backup += FileSystem::BACKUP_SUFFIX;
+    ASSERT_TRUE(m_Files.WriteText(m_File, "one", true));
+    for (const std::errc refusal : {std::errc::operation_not_permitted,
+                                    std::errc::operation_not_supported, std::errc::too_many_links}) {
+        m_Files.SetFaultHook([refusal](FileWriteStep at) {
+            return at == FileWriteStep::LinkBackup ? std::make_error_code(refusal)
+                                                   : std::error_code();
+        });
+        const std::string before = Bytes(m_File);
+        const FileWriteResult written = m_Files.WriteText(m_File, before + "+", true);
+        ASSERT_TRUE(written) << written.message;
+        EXPECT_EQ(Bytes(backup), before);
+        EXPECT_EQ(Bytes(m_File), before + "+");
+        EXPECT_FALSE(std::filesystem::equivalent(m_File, backup));
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_File.parent_path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{m_File.filename().string(),
+                                               backup.filename().string()}));
 }
 
 }  // namespace

@@ -61,19 +61,23 @@ std::error_code WriteAll(int fd, std::string_view text) {
     return {};
 }
 
-// With `backup`, links the regular file at `path` as `backup` (through a temporary name, so
-// the backup is replaced in one step); nothing to keep when there is no file yet.
-std::error_code KeepBackup(const std::filesystem::path& path, const std::filesystem::path& backup) {
-    std::filesystem::path linking = backup;
-    linking += FileSystem::TEMPORARY_SUFFIX;
-    (void)::unlink(linking.c_str());
-    if (::link(path.c_str(), linking.c_str()) != 0) {
-        return errno == ENOENT ? std::error_code() : LastError();
-    }
+// True for the errors of a file system that makes no hard links (FAT and exFAT cards, some
+// network and user-space file systems), or no more of them for this file.
+bool NoHardLinks(const std::error_code& error) {
+    const int code = error.value();
+    return code == EPERM || code == EOPNOTSUPP || code == ENOTSUP || code == EMLINK ||
+           code == EXDEV;
+}
+
+// Copies the file at `from` to a new file `to`, flushed to the disk.
+std::error_code CopyFlushed(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code error;
-    std::filesystem::rename(linking, backup, error);
-    if (error) (void)::unlink(linking.c_str());
-    return error;
+    std::filesystem::copy_file(from, to, error);
+    if (error) return error;
+    Descriptor descriptor(::open(to.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!descriptor.IsOpen()) return LastError();
+    if (::fsync(descriptor.Get()) != 0) return LastError();
+    return descriptor.Close();
 }
 
 // Makes the rename itself durable; a folder that cannot be opened or flushed changes nothing
@@ -125,6 +129,21 @@ FileReadResult FileSystem::ReadText(const std::filesystem::path& path) const {
 
 std::error_code FileSystem::Fault(FileWriteStep step) const {
     return m_FaultHook ? m_FaultHook(step) : std::error_code();
+}
+
+// Through a temporary name, so that the backup is replaced in one step.
+std::error_code FileSystem::KeepBackup(const std::filesystem::path& path,
+                                       const std::filesystem::path& backup) const {
+    std::filesystem::path keeping = backup;
+    keeping += TEMPORARY_SUFFIX;
+    (void)::unlink(keeping.c_str());
+    std::error_code error = Fault(FileWriteStep::LinkBackup);
+    if (!error && ::link(path.c_str(), keeping.c_str()) != 0) error = LastError();
+    if (error.value() == ENOENT) return {};
+    if (NoHardLinks(error)) error = CopyFlushed(path, keeping);
+    if (!error) std::filesystem::rename(keeping, backup, error);
+    if (error) (void)::unlink(keeping.c_str());
+    return error;
 }
 
 std::optional<FileStamp> FileSystem::Stamp(const std::filesystem::path& path) const {

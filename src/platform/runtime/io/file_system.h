@@ -36,6 +36,8 @@ enum class FileWriteStep {
     Flush = 2,            // the temporary file reaches the disk
     Replace = 3,          // the temporary file takes the target's name in one step
     Backup = 4,           // (before Replace, when asked) the old file is kept as the backup
+    LinkBackup = 5,       // (within Backup) the old file is hard-linked as the backup; where the
+                          // file system refuses hard links, the backup is a flushed copy instead
 };
 
 // What tells one version of a file from another: its size, modification time and identity
@@ -94,6 +96,10 @@ public:
 private:
     // The hook's verdict on `step`; no error without a hook.
     std::error_code Fault(FileWriteStep step) const;
+    // Makes the regular file at `path` also `backup`, in one step; nothing to keep when there is
+    // no file yet.
+    std::error_code KeepBackup(const std::filesystem::path& path,
+                               const std::filesystem::path& backup) const;
 
     FaultHook m_FaultHook;
 };
