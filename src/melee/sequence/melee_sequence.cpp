@@ -1,7 +1,5 @@
 #include "melee/sequence/melee_sequence.h"
 
-#include <type_traits>
-#include <typeinfo>
 #include <utility>
 
 #include "melee/sequence/clips/melee_clips.h"
@@ -37,25 +35,15 @@ runtime::Task<> MeleeSequence::Run(runtime::TaskScheduler& tasks, runtime::TimeM
     return TimelineSequence::Run(tasks, std::move(args));
 }
 
-namespace {
-
-// `object` is exactly a T (a final class), or nullptr when it is not: the dynamic_cast to T,
-// without searching the class hierarchy.
-template <class T, class Base>
-const T* AsFinal(const Base* object) {
-    static_assert(std::is_final_v<T>);
-    return object != nullptr && typeid(*object) == typeid(T) ? static_cast<const T*>(object)
-                                                             : nullptr;
+void MeleeSequence::TracksChanged() {
+    m_MarkTracks = {GetTrack<TrackMeleePhases>(), GetTrack<TrackMeleeCancel>(),
+                    GetTrack<TrackMeleeRootMotionPosition>(),
+                    GetTrack<TrackMeleeRootMotionRotation>(), GetTrack<TrackMeleeMotionWarping>()};
 }
 
-}  // namespace
-
-// Read by every dilation of every running skill: the phases track is looked for where the
-// sequence builds it before searching the others.
 PhaseMarks MeleeSequence::GetPhaseMarks() const {
-    const auto* track = AsFinal<TrackMeleePhases>(GetTrack(TRACK_PHASES));
-    if (track == nullptr) track = GetTrack<TrackMeleePhases>();
-    const auto* clip = track != nullptr ? AsFinal<ClipMeleePhases>(track->GetClip(0)) : nullptr;
+    const auto* track = GetMarkTrack<TrackMeleePhases>();
+    const auto* clip = track != nullptr ? track->GetFirstClip<ClipMeleePhases>() : nullptr;
     if (clip == nullptr) return PhaseMarks::WithoutPhasesClip();
     return PhaseMarks::FromPhasesClip(clip->Time(), clip->Duration());
 }

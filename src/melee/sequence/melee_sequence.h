@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 
 #include "melee/utilities/attack_records.h"
 #include "melee/utilities/phase_marks.h"
@@ -16,6 +17,12 @@ class AnimationClip;
 }
 
 namespace riposte::melee {
+
+class TrackMeleeCancel;
+class TrackMeleeMotionWarping;
+class TrackMeleePhases;
+class TrackMeleeRootMotionPosition;
+class TrackMeleeRootMotionRotation;
 
 // The timeline every skill carries, normalized from 0 (start of the attack animation) to 1 (its
 // end): five mark tracks that the skill reads as data and an instruction track whose clips fire
@@ -60,6 +67,13 @@ public:
         m_Animation.reset();
     }
 
+    // The first track of type T, one of the five mark track types, or nullptr. Kept at hand as
+    // the tracks change: every running skill reads its marks every frame.
+    template <class T>
+    const T* GetMarkTrack() const {
+        return std::get<const T*>(m_MarkTracks);
+    }
+
     // The phase marks from the first clip of the phases track, when it is a phases clip;
     // ratios (1, 0, 0) otherwise.
     PhaseMarks GetPhaseMarks() const;
@@ -73,6 +87,12 @@ public:
     }
 
 private:
+    void TracksChanged() override;
+
+    std::tuple<const TrackMeleePhases*, const TrackMeleeCancel*,
+               const TrackMeleeRootMotionPosition*, const TrackMeleeRootMotionRotation*,
+               const TrackMeleeMotionWarping*>
+        m_MarkTracks{};
     runtime::TimeMode m_TimeMode = runtime::TimeMode::Game;
     AttackSpeed m_Speed{1.0f, 1.0f, 1.0f};
     AttackDuration m_Duration{0.0f, 0.0f, 0.0f};

@@ -64,13 +64,13 @@ float Skill::Dilated(float time, const AttackSpeed& speeds) const {
 
 template <class T, class TClip>
 bool Skill::IsPastMark(float t, const AttackSpeed& speeds) const {
-    const T* track = m_MeleeSequence.GetTrack<T>();
+    const T* track = m_MeleeSequence.Value().GetMarkTrack<T>();
     const TClip* clip = track != nullptr ? track->template GetFirstClip<TClip>() : nullptr;
     return clip == nullptr || t > Dilated(clip->Time(), speeds);
 }
 
 bool Skill::CanCancel(float t, const AttackSpeed& speeds) const {
-    const auto* track = m_MeleeSequence.GetTrack<TrackMeleeCancel>();
+    const auto* track = m_MeleeSequence.Value().GetMarkTrack<TrackMeleeCancel>();
     const auto* clip = track != nullptr ? track->GetFirstClip<ClipMeleeCancel>() : nullptr;
     if (clip == nullptr) return true;
     return t < Dilated(clip->Time(), speeds) ||
@@ -97,7 +97,7 @@ float Skill::MotionWarpingRatio(float t, const AttackSpeed& speeds,
 }
 
 const ClipMeleeMotionWarping* Skill::GetMotionWarp() const {
-    const auto* track = m_MeleeSequence.GetTrack<TrackMeleeMotionWarping>();
+    const auto* track = m_MeleeSequence.Value().GetMarkTrack<TrackMeleeMotionWarping>();
     return track != nullptr ? track->GetFirstClip<ClipMeleeMotionWarping>() : nullptr;
 }
 

@@ -38,7 +38,7 @@ void Skill::Validate(runtime::ValidationContext& context) const {
     const AttackDuration durations = GetDuration(speeds);
     if (durations.Total() <= 0.0f) return;
 
-    const auto* track = m_MeleeSequence.GetTrack<TrackMeleeCancel>();
+    const auto* track = m_MeleeSequence.Value().GetMarkTrack<TrackMeleeCancel>();
     const auto* cancel = track != nullptr ? track->GetFirstClip<ClipMeleeCancel>() : nullptr;
     if (cancel != nullptr) {
         // The skill can be cancelled again once past the clip's end, and its run is over at its

@@ -198,5 +198,29 @@ TEST_F(MeleeSequenceTest, JsonRoundTripKeepsTracksClipsAndTheirOrder) {
     EXPECT_EQ(runtime::WriteJson(copy, Context()).value, written.value);
 }
 
+// The mark tracks a running skill reads every frame are the first of each type in the tracks as
+// read, whatever their order, none for a type that is missing, and a copy's own.
+TEST_F(MeleeSequenceTest, MarkTracksFollowTheTracksAsReadAndCopied) {
+    const runtime::Json tracks = runtime::Json::parse(R"({"m_Tracks": [
+        {"type": "TrackMeleeRootMotionRotation", "m_Clips": []},
+        {"type": "TrackMeleePhases", "m_Clips": []},
+        {"type": "TrackMeleeRootMotionRotation", "m_Clips": []},
+        {"type": "TrackMeleeCancel", "m_Clips": []}]})");
+    MeleeSequence read;
+    const runtime::ReadResult result = runtime::ReadJson(tracks, read, {Context(), {}, {}});
+    ASSERT_TRUE(result) << result.message;
+    EXPECT_EQ(read.GetMarkTrack<TrackMeleeRootMotionRotation>(), read.GetTrack(0));
+    EXPECT_EQ(read.GetMarkTrack<TrackMeleePhases>(), read.GetTrack(1));
+    EXPECT_EQ(read.GetMarkTrack<TrackMeleeCancel>(), read.GetTrack(3));
+    EXPECT_EQ(read.GetMarkTrack<TrackMeleeRootMotionPosition>(), nullptr);
+    EXPECT_EQ(read.GetMarkTrack<TrackMeleeMotionWarping>(), nullptr);
+
+    MeleeSequence copy;
+    ASSERT_TRUE(runtime::DeepCopy(read, copy, Context()));
+    EXPECT_EQ(copy.GetMarkTrack<TrackMeleeRootMotionRotation>(), copy.GetTrack(0));
+    EXPECT_EQ(copy.GetMarkTrack<TrackMeleeCancel>(), copy.GetTrack(3));
+    EXPECT_EQ(copy.GetMarkTrack<TrackMeleeMotionWarping>(), nullptr);
+}
+
 }  // namespace
 }  // namespace riposte::melee

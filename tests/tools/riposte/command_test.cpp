@@ -460,7 +460,9 @@ TEST(SimulateCommand, EachMatchIsALineOfItsSeedAndSeedsDiffer) {
     nlohmann::json alone = nlohmann::json::parse(again.OutLine());
     alone["match"] = 1;
     EXPECT_EQ(alone, nlohmann::json::parse(lines[1]));
-    EXPECT_NE(run.err.find("simulate: 3 of 3 matches"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("simulate: 3 of 3 matches (from match 0) on 1 thread in "),
+              std::string::npos)
+        << run.err;
 }
 
 TEST(SimulateCommand, ThreadCountsAndShardsGiveTheSameLines) {
@@ -469,6 +471,7 @@ TEST(SimulateCommand, ThreadCountsAndShardsGiveTheSameLines) {
     ASSERT_EQ(one.status, EXIT_OK) << one.err;
     ASSERT_EQ(Lines(one.out).size(), 7u);
     EXPECT_EQ(four.out, one.out);
+    EXPECT_NE(four.err.find(" on 4 threads in "), std::string::npos) << four.err;
     std::string shards;
     for (const char* shard : {"2/3", "0/3", "1/3"}) {
         const Outcome part = Simulate({"--matches", "7", "--threads", "2", "--shard", shard});

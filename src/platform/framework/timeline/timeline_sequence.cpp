@@ -18,6 +18,7 @@ void TimelineSequence::AddTrack(std::unique_ptr<TimelineTrack> track) {
         throw runtime::ArgumentError("TimelineSequence::AddTrack: the track is null");
     m_Tracks.emplace_back(std::move(track))->m_Sequence = this;
     TrackEdited();
+    TracksChanged();
 }
 
 void TimelineSequence::Fields(runtime::FieldVisitor& visitor) {
@@ -26,6 +27,7 @@ void TimelineSequence::Fields(runtime::FieldVisitor& visitor) {
         if (track != nullptr) track->m_Sequence = this;
     }
     TrackEdited();
+    TracksChanged();
 }
 
 void TimelineSequence::TrackEdited() {

@@ -79,6 +79,9 @@ protected:
 
     // Appends a track (building a sequence type's tracks); a null track is an ArgumentError.
     void AddTrack(std::unique_ptr<TimelineTrack> track);
+    // Called after the list of tracks changes (a track added, the tracks read), for a sequence
+    // type that keeps particular tracks at hand.
+    virtual void TracksChanged() {}
 
 private:
     friend class TimelineTrack;

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/framework/timeline/timeline_clip.h"
@@ -40,10 +42,16 @@ public:
         return index < m_Clips.size() ? m_Clips[index].get() : nullptr;
     }
     // The track's first clip when it is a T; nullptr when the track is empty or its first clip
-    // is of another type (later clips never count).
+    // is of another type (later clips never count). A final T is matched exactly, without the
+    // search of the class hierarchy a dynamic_cast makes: running skills read clips every frame.
     template <class T>
     T* GetFirstClip() const {
-        return dynamic_cast<T*>(GetClip(0));
+        TimelineClip* clip = GetClip(0);
+        if constexpr (std::is_final_v<T>) {
+            return clip != nullptr && typeid(*clip) == typeid(T) ? static_cast<T*>(clip) : nullptr;
+        } else {
+            return dynamic_cast<T*>(clip);
+        }
     }
 
     // Appends a clip (authoring); false when the track already holds MaxClips(). A null clip is
