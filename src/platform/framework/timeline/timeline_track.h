@@ -77,15 +77,15 @@ private:
     friend class TimelineSequence;
 
     // Where a walk over the clips that calls their hooks stands: the index of the next clip and
-    // the end, the count when the walk began. Removing a clip moves both back past it.
+    // the end, the count when the walk began. Removing a clip before either moves it back one.
     struct Walk {
         std::size_t next;
         std::size_t end;
     };
 
     // Run side, called by the sequence only, so that no walk of a track's clips starts inside
-    // another: forget the previous run; advance every clip to elapsed
-    // ratio `t`, comparing with its dilated start and end; cancel the clips that are running.
+    // another: forget the previous run; advance every clip to elapsed ratio `t`, comparing with
+    // its dilated start and end; cancel the clips that are running.
     // While `t` stays below IdleUntil() an update would change nothing (every clip waits for a
     // later start, runs without per-frame updates towards a later end, or is done), so the
     // clips are left alone; adding or editing a clip ends that.
