@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -163,6 +164,145 @@ TEST_F(TimelineSequenceTest, EveryWayOfCancellingEndsTheRunAndCancelsWhatItStart
                                     "span.Cancel@" + std::to_string(c.cancelFrame)}))
             << c.name;
         EXPECT_EQ(instructions.Labels(), (std::vector<std::string>{"long"})) << c.name;
+    }
+}
+
+// A fresh World and test sequence for one case of a table, stepped in quarter seconds.
+struct EditRig {
+    using Hook = test::RecordingClip::Hook;
+
+    std::unique_ptr<test::RecordingClip> Clip(float time, float duration,
+                                              const std::string& label) {
+        return std::make_unique<test::RecordingClip>(time, duration, label, &journal, &world);
+    }
+    // Appends a clip to `track` and returns it.
+    test::RecordingClip& Add(TimelineTrack& track, float time, float duration,
+                             const std::string& label) {
+        track.AddClip(Clip(time, duration, label));
+        return static_cast<test::RecordingClip&>(*track.GetClip(track.ClipCount() - 1));
+    }
+    // Point clips "new" at 0, enough to move the test track's list to new memory.
+    void AddMany() {
+        for (int i = 0; i < 4; ++i)
+            sequence.Clips().AddClip(Clip(0.0f, 0.0f, "new"));
+    }
+    void AddTrack() {
+        sequence.AddTrack(std::make_unique<test::TestTrack>(Clip(0.0f, 0.0f, "track")));
+    }
+    runtime::Task<> Run() { return sequence.Run(world.GetTasks(), ScriptArgs(self, nullptr)); }
+    void Step() { world.Step(0.25f); }
+    // The labels of the test track's clips, in order.
+    std::vector<std::string> Labels() const {
+        std::vector<std::string> labels;
+        for (std::size_t i = 0; i < sequence.Clips().ClipCount(); ++i)
+            labels.push_back(
+                static_cast<test::RecordingClip*>(sequence.Clips().GetClip(i))->Label());
+        return labels;
+    }
+
+    runtime::World world;
+    runtime::SceneObject& self = world.CreateObject("self");
+    test::TestSequence sequence;
+    Journal journal;
+};
+
+// "<label>.Start@<frame>", "<label>.Complete@<frame>" for each point clip of `labels`.
+Journal Fired(const std::vector<std::string>& labels, int frame) {
+    Journal journal;
+    for (const std::string& label : labels) {
+        journal.push_back(label + ".Start@" + std::to_string(frame));
+        journal.push_back(label + ".Complete@" + std::to_string(frame));
+    }
+    return journal;
+}
+
+Journal operator+(Journal head, const Journal& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+// A hook may add or remove clips, or add tracks, while the run walks them: the walk goes on over
+// the clips and tracks it began with, leaving out those removed (a removed clip gets no further
+// hook, its own included), and what was added is first reached in the next frame.
+TEST(TimelineSequenceEdits, AStartHookMayEditTheClipsAndTracksBeingWalked) {
+    struct Case {
+        const char* name;
+        std::function<void(EditRig&)> edit;
+        Journal frames1And2;  // after "first" fired in frame 0
+        std::vector<std::string> clips;
+    };
+    const std::vector<Case> cases{
+        {"adds clips",
+         [](EditRig& r) { r.AddMany(); },
+         Fired({"editor", "after"}, 1) + Fired({"new", "new", "new", "new"}, 2),
+         {"first", "editor", "after", "new", "new", "new", "new"}},
+        {"removes itself",
+         [](EditRig& r) { r.sequence.Clips().RemoveClip(1); },
+         Journal{"editor.Start@1"} + Fired({"after"}, 1),
+         {"first", "after"}},
+        {"removes a clip passed",
+         [](EditRig& r) { r.sequence.Clips().RemoveClip(0); },
+         Fired({"editor", "after"}, 1),
+         {"editor", "after"}},
+        {"removes a clip ahead",
+         [](EditRig& r) { r.sequence.Clips().RemoveClip(2); },
+         Fired({"editor"}, 1),
+         {"first", "editor"}},
+        {"adds a track",
+         [](EditRig& r) { r.AddTrack(); },
+         Fired({"editor", "after"}, 1) + Fired({"track"}, 2),
+         {"first", "editor", "after"}},
+    };
+    for (const Case& c : cases) {
+        EditRig rig;
+        rig.Add(rig.sequence.Clips(), 0.0f, 0.0f, "first");
+        rig.Add(rig.sequence.Clips(), 0.25f, 0.0f, "editor")
+            .SetEdit(EditRig::Hook::Start, [&rig, &c] { c.edit(rig); });
+        rig.Add(rig.sequence.Clips(), 0.25f, 0.0f, "after");
+
+        const runtime::Task<> run = rig.Run();
+        rig.Step();
+        rig.Step();
+        EXPECT_EQ(rig.journal, Fired({"first"}, 0) + c.frames1And2) << c.name;
+        EXPECT_EQ(rig.Labels(), c.clips) << c.name;
+        EXPECT_TRUE(rig.sequence.IsRunning()) << c.name;
+    }
+}
+
+// A clip's cancel hook may edit the clips and tracks while the ending run cancels them: every
+// other clip that was running is still cancelled once, and nothing added is started.
+TEST(TimelineSequenceEdits, ACancelHookMayEditTheClipsAndTracksBeingCancelled) {
+    struct Case {
+        const char* name;
+        std::function<void(EditRig&)> edit;
+        std::vector<std::string> clips;
+        std::size_t tracks;
+    };
+    const std::vector<Case> cases{
+        {"adds clips", [](EditRig& r) { r.AddMany(); }, {"a", "b", "new", "new", "new", "new"}, 2},
+        {"removes itself", [](EditRig& r) { r.sequence.Clips().RemoveClip(0); }, {"b"}, 2},
+        {"adds a track", [](EditRig& r) { r.AddTrack(); }, {"a", "b"}, 3},
+    };
+    for (const Case& c : cases) {
+        EditRig rig;
+        rig.Add(rig.sequence.Clips(), 0.25f, 0.5f, "a").SetEdit(EditRig::Hook::Cancel, [&rig, &c] {
+            c.edit(rig);
+        });
+        rig.Add(rig.sequence.Clips(), 0.25f, 0.5f, "b");
+        rig.Add(rig.sequence.Instructions(), 0.25f, 0.5f, "c");
+
+        const runtime::Task<> run = rig.Run();
+        rig.Step();
+        rig.sequence.Cancel();
+        rig.Step();
+        rig.Step();
+        EXPECT_TRUE(run.IsCancelled()) << c.name;
+        EXPECT_EQ(rig.journal,
+                  (Journal{"a.Start@1", "a.Update(0)@1", "b.Start@1", "b.Update(0)@1", "c.Start@1",
+                           "c.Update(0)@1", "a.Cancel@2", "b.Cancel@2", "c.Cancel@2"}))
+            << c.name;
+        EXPECT_EQ(rig.Labels(), c.clips) << c.name;
+        EXPECT_EQ(rig.sequence.TrackCount(), c.tracks) << c.name;
     }
 }
 

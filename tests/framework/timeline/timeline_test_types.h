@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -26,9 +27,12 @@ private:
 };
 
 // A range clip that writes "<label>.<Hook>@<frame>" for each hook into a shared journal
-// ("Update" carries its ratio), with a settable minimum duration.
+// ("Update" carries its ratio), with a settable minimum duration, and may run an edit from one
+// of its hooks (after writing it) each time that hook runs.
 class RecordingClip final : public TimelineClip {
 public:
+    enum class Hook { Start, Update, Complete, Cancel };
+
     RecordingClip() : TimelineClip(0.0f, 0.0f) {}
     RecordingClip(float time, float duration, std::string label = {},
                   std::vector<std::string>* journal = nullptr,
@@ -38,30 +42,38 @@ public:
           m_Journal(journal),
           m_World(world) {}
 
+    const std::string& Label() const { return m_Label; }
     float MinDuration() const override { return m_MinDuration; }
     void SetMinDuration(float minimum) { m_MinDuration = minimum; }
+    void SetEdit(Hook hook, std::function<void()> edit) {
+        m_EditHook = hook;
+        m_Edit = std::move(edit);
+    }
 
 protected:
-    void OnStart(TimelineRun& /*run*/) override { Write("Start"); }
+    void OnStart(TimelineRun& /*run*/) override { Write("Start", Hook::Start); }
     void OnUpdate(TimelineRun& /*run*/, float ratio) override {
         std::ostringstream text;
         text << "Update(" << ratio << ")";
-        Write(text.str());
+        Write(text.str(), Hook::Update);
     }
-    void OnComplete(TimelineRun& /*run*/) override { Write("Complete"); }
-    void OnCancel(TimelineRun& /*run*/) override { Write("Cancel"); }
+    void OnComplete(TimelineRun& /*run*/) override { Write("Complete", Hook::Complete); }
+    void OnCancel(TimelineRun& /*run*/) override { Write("Cancel", Hook::Cancel); }
 
 private:
-    void Write(const std::string& hook) {
+    void Write(const std::string& name, Hook hook) {
         if (m_Journal != nullptr && m_World != nullptr)
-            m_Journal->push_back(m_Label + "." + hook + "@" +
+            m_Journal->push_back(m_Label + "." + name + "@" +
                                  std::to_string(m_World->GetTime().FrameCount()));
+        if (m_Edit && hook == m_EditHook) m_Edit();
     }
 
     std::string m_Label;
     std::vector<std::string>* m_Journal = nullptr;
     const runtime::World* m_World = nullptr;
     float m_MinDuration = 0.0f;
+    Hook m_EditHook = Hook::Start;
+    std::function<void()> m_Edit;
 };
 
 // A range track taking any number of clips, or at most `maxClips`.
@@ -90,6 +102,9 @@ public:
         AddTrack(std::make_unique<TestTrack>());
         AddTrack(std::make_unique<TrackInstructions>());
     }
+
+    // Open to tests: a clip's hook may add a track while the run walks them.
+    using TimelineSequence::AddTrack;
 
     const Cancellable* CancellationToken() const override { return m_Token.get(); }
     float Duration() const override { return m_Duration; }

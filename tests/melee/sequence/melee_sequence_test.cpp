@@ -127,6 +127,25 @@ TEST_F(MeleeSequenceTest, RunTimeOverridesComeFromTheFieldsOfTheRun) {
     EXPECT_TRUE(run.IsCancelled());
 }
 
+// Removing a clip is an edit like any other: without its phases clip the running sequence maps
+// its points without dilation from the next frame.
+TEST_F(MeleeSequenceTest, RemovingThePhasesClipDuringARunMapsThePointsAgain) {
+    runtime::SceneObject& self = m_World.CreateObject("self");
+    auto& journal = self.AddComponent<testing::InstructionJournal>();
+    test::AddRecordingClip(m_Sequence, 0.6f, "swing");
+    const runtime::Task<> run =
+        m_Sequence.Run(m_World.GetTasks(), runtime::TimeMode::Game, AttackSpeed(1.0f, 2.0f, 1.0f),
+                       AttackDuration(0.3f, 0.15f, 0.4f), test::AnAnimation(), nullptr,
+                       framework::ScriptArgs(self, nullptr));
+    Step();
+    ASSERT_TRUE(m_Sequence.GetTrack<TrackMeleePhases>()->RemoveClip(0));
+    Step(40);
+    ASSERT_FALSE(journal.Entries().empty());
+    // 0.6 of the 0.85 s run is 0.51 s, reached in frame 33; dilated by the phases clip the point
+    // would have been reached at 0.45 s, in frame 29.
+    EXPECT_EQ(journal.Entries()[0].frame, 33);
+}
+
 TEST_F(MeleeSequenceTest, WithoutAnAnimationARunTakesNoTime) {
     MeleeSequence sequence;
     runtime::SceneObject& self = m_World.CreateObject("self");

@@ -103,6 +103,12 @@ private:
     // The run's dilation may have changed (a clip of the sequence was edited): the run marks
     // are mapped again at the next advance.
     void ForgetRunMarks() { m_HasRunMarks = false; }
+    // The clip was taken off its track: it tells the track of no more edits and gets no further
+    // hook in the current run (not even the rest of the advance that removed it).
+    void Detach() {
+        m_Track = nullptr;
+        m_State = State::Done;
+    }
 
     // The track holding the clip, told of its edits; none outside a track.
     TimelineTrack* m_Track = nullptr;

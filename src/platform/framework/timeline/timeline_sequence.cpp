@@ -1,6 +1,7 @@
 #include "platform/framework/timeline/timeline_sequence.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <utility>
 
@@ -35,7 +36,9 @@ void TimelineSequence::TrackEdited() {
     m_IdleUntil = -std::numeric_limits<float>::infinity();
 }
 
-// A clip's hook may edit tracks already passed, which then need the next frame after all.
+// A clip's hook may edit tracks already passed, which then need the next frame after all, or
+// add tracks, first updated in the next frame: the walk goes by index up to the count at its
+// start, since an added track may move the list.
 void TimelineSequence::UpdateTracks(TimelineRun& run, float t) {
     if (t < m_IdleUntil) return;
     if (m_RunMarksStale) {
@@ -46,7 +49,8 @@ void TimelineSequence::UpdateTracks(TimelineRun& run, float t) {
     }
     m_TracksEdited = false;
     float idleUntil = std::numeric_limits<float>::infinity();
-    for (const auto& track : m_Tracks) {
+    for (std::size_t i = 0, count = m_Tracks.size(); i < count; ++i) {
+        TimelineTrack* track = m_Tracks[i].get();
         if (track == nullptr) continue;
         track->Update(run, t);
         idleUntil = std::min(idleUntil, track->IdleUntil());
@@ -78,8 +82,9 @@ runtime::Task<> TimelineSequence::RunTracks(runtime::TaskScheduler& tasks, Scrip
             sequence.m_IsRunning = false;
             sequence.m_CancelRequested = false;
             if (completed) return;
-            for (const auto& track : sequence.m_Tracks) {
-                if (track != nullptr) track->Cancel(run);
+            // By index: a cancel hook may add a track (which has nothing to cancel).
+            for (std::size_t i = 0, count = sequence.m_Tracks.size(); i < count; ++i) {
+                if (TimelineTrack* track = sequence.m_Tracks[i].get()) track->Cancel(run);
             }
             run.CancelOwned();
         }

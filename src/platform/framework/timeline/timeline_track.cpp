@@ -44,9 +44,18 @@ void TimelineTrack::ClipEdited() {
     if (m_Sequence != nullptr) m_Sequence->TrackEdited();
 }
 
+// Removing a clip is an edit: the sequence's dilation may have read it.
 bool TimelineTrack::RemoveClip(std::size_t index) {
     if (!CanRemoveClips() || index >= m_Clips.size()) return false;
+    if (m_Clips[index] != nullptr) m_Clips[index]->Detach();
+    if (m_Walk != nullptr) {
+        // The clip may be the one whose hook is running.
+        m_Removed.push_back(std::move(m_Clips[index]));
+        if (index < m_Walk->next) --m_Walk->next;
+        if (index < m_Walk->end) --m_Walk->end;
+    }
     m_Clips.erase(m_Clips.begin() + static_cast<std::ptrdiff_t>(index));
+    ClipEdited();
     return true;
 }
 
@@ -64,27 +73,44 @@ void TimelineTrack::Reset() {
     }
 }
 
+// Indices rather than iterators, since a hook may add clips (moving the list) or remove them.
+// Allocates nothing unless a hook removes a clip.
+template <class Visit>
+void TimelineTrack::WalkClips(Visit visit) {
+    struct End {
+        TimelineTrack& track;
+        ~End() {
+            track.m_Walk = nullptr;
+            track.m_Removed.clear();
+        }
+    };
+    Walk walk{0, m_Clips.size()};
+    m_Walk = &walk;
+    const End end{*this};
+    while (walk.next < walk.end) {
+        TimelineClip* clip = m_Clips[walk.next++].get();
+        if (clip != nullptr) visit(*clip);
+    }
+}
+
 // A clip's hook may edit clips already passed, which then need the next update after all.
 void TimelineTrack::Update(TimelineRun& run, float t) {
     if (t < m_IdleUntil) return;
     m_Edited = false;
     bool finished = true;
     float idleUntil = std::numeric_limits<float>::infinity();
-    for (const auto& clip : m_Clips) {
-        if (clip == nullptr) continue;
-        clip->Advance(run, t);
-        finished = finished && clip->IsDone();
-        idleUntil = std::min(idleUntil, clip->IdleUntil());
-    }
+    WalkClips([&](TimelineClip& clip) {
+        clip.Advance(run, t);
+        finished = finished && clip.IsDone();
+        idleUntil = std::min(idleUntil, clip.IdleUntil());
+    });
     m_Finished = finished && !m_Edited;
     m_IdleUntil = m_Edited ? -std::numeric_limits<float>::infinity() : idleUntil;
 }
 
 void TimelineTrack::Cancel(TimelineRun& run) {
     if (m_Finished) return;
-    for (const auto& clip : m_Clips) {
-        if (clip != nullptr) clip->Cancel(run);
-    }
+    WalkClips([&](TimelineClip& clip) { clip.Cancel(run); });
 }
 
 }  // namespace riposte::framework

@@ -58,20 +58,13 @@ public:
     // an ArgumentError.
     bool AddClip(std::unique_ptr<TimelineClip> clip);
     // Removes clip `index`; false when the track's clips may not be removed or there is none.
+    // A clip's hook may add or remove clips while the run walks them: the walk goes on over the
+    // clips it began with that are still on the track (what is added waits for the next update),
+    // and a removed clip lives on, getting no further hook, until the walk ends.
     bool RemoveClip(std::size_t index);
 
     // Written as {"m_Clips": [...]}; a type with data of its own calls this first.
     virtual void Fields(runtime::FieldVisitor& visitor);
-
-    // Run side, called by the sequence: forget the previous run; advance every clip to elapsed
-    // ratio `t`, comparing with its dilated start and end; cancel the clips that are running.
-    // While `t` stays below IdleUntil() an update would change nothing (every clip waits for a
-    // later start, runs without per-frame updates towards a later end, or is done), so the
-    // clips are left alone; adding or editing a clip ends that.
-    void Reset();
-    void Update(TimelineRun& run, float t);
-    void Cancel(TimelineRun& run);
-    float IdleUntil() const { return m_IdleUntil; }
 
 protected:
     // No clips.
@@ -83,7 +76,30 @@ private:
     friend class TimelineClip;
     friend class TimelineSequence;
 
-    // A clip was added or edited: the next update advances every clip, and the sequence is told.
+    // Where a walk over the clips that calls their hooks stands: the index of the next clip and
+    // the end, the count when the walk began. Removing a clip before either moves it back one.
+    struct Walk {
+        std::size_t next;
+        std::size_t end;
+    };
+
+    // Run side, called by the sequence only, so that no walk of a track's clips starts inside
+    // another: forget the previous run; advance every clip to elapsed ratio `t`, comparing with
+    // its dilated start and end; cancel the clips that are running.
+    // While `t` stays below IdleUntil() an update would change nothing (every clip waits for a
+    // later start, runs without per-frame updates towards a later end, or is done), so the
+    // clips are left alone; adding or editing a clip ends that.
+    void Reset();
+    void Update(TimelineRun& run, float t);
+    void Cancel(TimelineRun& run);
+    float IdleUntil() const { return m_IdleUntil; }
+
+    // Calls `visit` with each clip the track holds now and still holds when reached, in order,
+    // then frees the clips removed meanwhile.
+    template <class Visit>
+    void WalkClips(Visit visit);
+    // A clip was added, removed or edited: the next update advances every clip, and the
+    // sequence is told.
     void ClipEdited();
     // Every clip maps its run marks again at its next advance.
     void ForgetRunMarks();
@@ -91,6 +107,9 @@ private:
     void Adopt(TimelineClip& clip) { clip.m_Track = this; }
 
     std::vector<std::unique_ptr<TimelineClip>> m_Clips;
+    // The walk in progress, if any, and the clips removed during it.
+    Walk* m_Walk = nullptr;
+    std::vector<std::unique_ptr<TimelineClip>> m_Removed;
     // The sequence holding the track, told of its edits; none outside a sequence.
     TimelineSequence* m_Sequence = nullptr;
     float m_IdleUntil = -std::numeric_limits<float>::infinity();
