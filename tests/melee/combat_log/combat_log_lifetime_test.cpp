@@ -54,8 +54,8 @@ TEST(CombatLogLifetimeTest, TheWorldGoingFirstLeavesTheLogItsEventsAndNames) {
     EXPECT_TRUE(log.Events().empty());
 }
 
-// Three logs; the second one's listener, on the first event it hears, ends log `destroyed`
-// (none for -1) and, when `attaches`, attaches a fourth log. What each log holds after one
+// Three logs; the second one's listener, on the first event it hears, attaches a fourth log
+// when `attaches` and ends log `destroyed` (none for -1). What each log holds after one
 // press, then after a second (-1: the log is gone).
 struct EditDuringDelivery {
     const char* name;
@@ -69,6 +69,7 @@ TEST(CombatLogLifetimeTest, ListenersMayAttachAndDestroyLogsWhileAnEventIsDelive
     const EditDuringDelivery cases[] = {
         {"an earlier log", 0, false, {-1, 1, 1, -1}, {-1, 2, 2, -1}},
         {"a later log", 2, false, {1, 1, -1, -1}, {2, 2, -1, -1}},
+        {"its own log", 1, false, {1, -1, 1, -1}, {2, -1, 2, -1}},
         {"a new log", -1, true, {1, 1, 1, 0}, {2, 2, 2, 1}},
         {"an earlier log and a new one", 0, true, {-1, 1, 1, 0}, {-1, 2, 2, 1}},
     };
@@ -82,8 +83,9 @@ TEST(CombatLogLifetimeTest, ListenersMayAttachAndDestroyLogsWhileAnEventIsDelive
         const runtime::Subscription listening =
             logs[1]->OnEvent().Subscribe([&](const CombatEvent& /*event*/) {
                 if (std::exchange(acted, true)) return;
-                if (test.destroyed >= 0) logs[test.destroyed].reset();
                 if (test.attaches) logs[3] = std::make_unique<CombatLog>(*arena.world);
+                // Last: ending its own log ends this listener too.
+                if (test.destroyed >= 0) logs[test.destroyed].reset();
             });
         const auto held = [&logs] {
             std::array<int, 4> counts{};
