@@ -93,7 +93,8 @@ struct Ember final : runtime::Component {
     std::shared_ptr<runtime::ObjectTemplate> smoke;
     runtime::SceneObject* left = nullptr;
     void OnDisable() override {
-        left = pools->Pick(smoke, GetTransform().Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 10, 5.0f);
+        left = pools->Pick(smoke, GetTransform().Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 10,
+                           5.0f);
     }
 };
 

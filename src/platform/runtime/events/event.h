@@ -49,8 +49,7 @@ public:
         if (m_Anchor == nullptr)
             m_Anchor = std::make_shared<event_detail::EventLink*>(static_cast<EventLink*>(this));
         const std::uint64_t id = ++m_LastId;
-        (IsDispatching() ? m_Added : m_Entries)
-            .push_back({nullptr, id, std::move(function), true});
+        (IsDispatching() ? m_Added : m_Entries).push_back({nullptr, id, std::move(function), true});
         return Subscription(m_Anchor, id);
     }
 
@@ -63,8 +62,7 @@ public:
         if (IsSubscribed(listener)) return false;
         Callback function(std::forward<F>(callback));
         if (!function) throw ArgumentError("Event::Subscribe: the callback is empty");
-        (IsDispatching() ? m_Added : m_Entries)
-            .push_back({listener, 0, std::move(function), true});
+        (IsDispatching() ? m_Added : m_Entries).push_back({listener, 0, std::move(function), true});
         return true;
     }
 
