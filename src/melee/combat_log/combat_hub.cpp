@@ -21,9 +21,21 @@ CombatHub::~CombatHub() {
         log->WorldGone();
 }
 
-void CombatHub::Attach(CombatLog& log) { m_Logs.push_back(&log); }
+void CombatHub::Attach(CombatLog& log) {
+    m_Logs.push_back(&log);
+    ++m_AttachedCount;
+}
 
-void CombatHub::Detach(CombatLog& log) { std::erase(m_Logs, &log); }
+void CombatHub::Detach(CombatLog& log) {
+    --m_AttachedCount;
+    if (m_Delivering == 0) {
+        std::erase(m_Logs, &log);
+        return;
+    }
+    // A delivery is walking the list: the slot is emptied now and dropped when it ends.
+    *std::find(m_Logs.begin(), m_Logs.end(), &log) = nullptr;
+    m_HasDetached = true;
+}
 
 NameId CombatHub::Name(const runtime::Asset* asset) {
     return asset != nullptr ? m_Names->Intern(asset->Name()) : NO_NAME;
@@ -52,9 +64,26 @@ void CombatHub::Publish(const CombatEvent& event) {
 }
 
 void CombatHub::Deliver(const CombatEvent& event) {
-    // By index: a listener may destroy a log, which detaches it.
-    for (std::size_t i = 0; i < m_Logs.size(); ++i)
-        m_Logs[i]->Record(event);
+    // A listener may destroy a log (it is not called from then on) or make one (it records
+    // from the next event on).
+    ++m_Delivering;
+    const std::size_t count = m_Logs.size();
+    try {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (CombatLog* log = m_Logs[i]) log->Record(event);
+        }
+    } catch (...) {
+        EndDelivery();
+        throw;
+    }
+    EndDelivery();
+}
+
+void CombatHub::EndDelivery() {
+    if (--m_Delivering == 0 && m_HasDetached) {
+        std::erase(m_Logs, nullptr);
+        m_HasDetached = false;
+    }
 }
 
 void CombatHub::Land(const CombatEvent& event, std::size_t start) {

@@ -41,7 +41,7 @@ public:
     ~CombatHub();
 
     // True while a log is attached: the one check melee code makes before reporting.
-    bool IsRecording() const { return !m_Logs.empty(); }
+    bool IsRecording() const { return m_AttachedCount > 0; }
 
     // A press consumed by an attack state that matched combo item `comboId` of `tree`
     // (`weapon`'s); for a charge channel the item is now held.
@@ -116,12 +116,18 @@ private:
     void Item(CombatEventKind kind, const framework::CharacterHost& who,
               const runtime::Asset* weapon, const runtime::Asset* skill, int comboId);
     void Deliver(const CombatEvent& event);
+    // Ends one (possibly nested) delivery; the outermost drops the slots emptied meanwhile.
+    void EndDelivery();
     void Press(const framework::CharacterHost& who, PressChannel channel, MeleeKey key,
                double pressTime, PressOutcome outcome, MeleePhase phase);
 
     runtime::World& m_World;
     std::shared_ptr<CombatNames> m_Names = std::make_shared<CombatNames>();
+    // In attach order; a log detached during a delivery leaves an empty slot until it ends.
     std::vector<CombatLog*> m_Logs;
+    std::size_t m_AttachedCount = 0;
+    int m_Delivering = 0;
+    bool m_HasDetached = false;
     int m_Holding = 0;
     bool m_Flushing = false;
     std::vector<CombatEvent> m_Held;

@@ -55,6 +55,30 @@ private:
     Journal* m_Journal;
 };
 
+// Adds a RecordingSystem to its shot when the shot awakes, unless there is one.
+class CompanionSystem final : public CameraShotSystem {
+public:
+    static constexpr int ID = 8;
+    explicit CompanionSystem(Journal& journal) : m_Journal(&journal) {}
+    int Id() const override { return ID; }
+    void OnAwake(CameraShot& shot) override {
+        if (shot.GetSystem<RecordingSystem>() == nullptr)
+            shot.AddSystem(std::make_unique<RecordingSystem>(*m_Journal));
+    }
+
+private:
+    Journal* m_Journal;
+};
+
+// A companion and then a zoom, so the companion's addition is not the last system walked.
+class GrowingShot final : public CameraShot {
+public:
+    explicit GrowingShot(Journal& journal) {
+        AddSystem(std::make_unique<CompanionSystem>(journal));
+        AddSystem(std::make_unique<ZoomSystem>());
+    }
+};
+
 // Yields one fixed object, none once it is destroyed.
 class FixedObject final : public ValueGetterKind<runtime::Ref<runtime::SceneObject>> {
 public:
@@ -101,6 +125,15 @@ TEST_F(CameraShotTest, HooksRunOnTheShotFirstThenOnItsSystems) {
     EXPECT_EQ(Take(), Journal{});  // an inactive shot is not updated
     m_World.Destroy(shot.GetSceneObject());
     EXPECT_EQ(Take(), (Journal{"shot.Destroy", "system.Destroy"}));
+}
+
+TEST_F(CameraShotTest, ASystemAddedByAHookRunsFromTheNextHookOn) {
+    GrowingShot& shot = m_World.CreateObject("Shot").AddComponent<GrowingShot>(m_Journal);
+    ASSERT_NE(shot.GetSystem<RecordingSystem>(), nullptr);
+    EXPECT_EQ(Take(), Journal{});  // added after the shot's awake began
+    m_Camera.SetShot(&shot);
+    m_World.Step(0.25f);
+    EXPECT_EQ(Take(), (Journal{"system.Enable", "system.Start", "system.Update"}));
 }
 
 TEST_F(CameraShotTest, DestroyingTheCameraDisablesItsShot) {

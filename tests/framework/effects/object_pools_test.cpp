@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/framework/effects/framework_services.h"
 #include "platform/runtime/world/world.h"
@@ -84,6 +85,45 @@ TEST_F(ObjectPoolsTest, PrewarmCreatesFreeInstancesAndDestroyedOnesLeaveThePool)
     spark = Pick(3, 10.0f);
     spark->SetActive(false);  // deactivated by its user: free again
     EXPECT_EQ(Pick(3, 10.0f), spark);
+}
+
+// When returned to its pool, leaves smoke picked from another pool (a pool made by the hook).
+struct Ember final : runtime::Component {
+    ObjectPools* pools = nullptr;
+    std::shared_ptr<runtime::ObjectTemplate> smoke;
+    runtime::SceneObject* left = nullptr;
+    void OnDisable() override {
+        left = pools->Pick(smoke, GetTransform().Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 10,
+                           5.0f);
+    }
+};
+
+TEST_F(ObjectPoolsTest, HooksOfReturnedInstancesMayPickWhileThePoolsAreWalked) {
+    const auto smoke = std::make_shared<runtime::ObjectTemplate>(
+        "Smoke", [](runtime::SceneObject& root) { root.AddComponent<Spark>(); });
+    const auto ember = std::make_shared<runtime::ObjectTemplate>(
+        "Ember", [this, smoke](runtime::SceneObject& root) {
+            Ember& hook = root.AddComponent<Ember>();
+            hook.pools = &m_Pools;
+            hook.smoke = smoke;
+        });
+    std::vector<runtime::SceneObject*> embers;
+    for (int i = 0; i < 3; ++i)
+        embers.push_back(m_Pools.Pick(ember, glm::vec3(static_cast<float>(i), 0.0f, 0.0f),
+                                      glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 3, 0.25f));
+    runtime::SceneObject* spark = Pick(5, 10.0f);  // a pool after the embers'
+
+    Step(2);
+    for (runtime::SceneObject* returned : embers) {
+        EXPECT_FALSE(returned->ActiveSelf());
+        const runtime::SceneObject* left = returned->GetComponent<Ember>()->left;
+        ASSERT_NE(left, nullptr);
+        EXPECT_TRUE(left->ActiveSelf());
+        EXPECT_EQ(left->GetTransform().Position(), returned->GetTransform().Position());
+    }
+    EXPECT_TRUE(spark->ActiveSelf());
+    EXPECT_EQ(m_Pools.Count(*smoke), 3);
+    EXPECT_EQ(m_Pools.Count(*ember), 3);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -161,6 +162,29 @@ TEST(EventSubscriptionTest, ResetDuringDispatchAndOutlivingTheEvent) {
     survivor.Reset();  // the event is gone: nothing to end, nothing touched
     EXPECT_EQ(log, (std::vector<int>{1, 10, 20}));
     EXPECT_THROW(static_cast<void>(Event<int>().Subscribe(Event<int>::Callback())), ArgumentError);
+}
+
+TEST(EventLifetimeTest, AListenerMayDestroyTheEventItHears) {
+    // Listener 1 logs the value, then ends the event (or first dispatches 2 from within, which
+    // ends it); the listener after it is never called.
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "from a nested dispatch" : "from the dispatch");
+        std::vector<int> log;
+        auto event = std::make_unique<Event<int>>();
+        int listeners[2] = {};
+        event->Subscribe(&listeners[0], [&log, &event, nested](int value) {
+            log.push_back(value);
+            if (nested && value == 1) {
+                (*event)(2);
+            } else {
+                event.reset();
+            }
+        });
+        event->Subscribe(&listeners[1], [&log](int value) { log.push_back(value * 10); });
+        (*event)(1);
+        EXPECT_EQ(event, nullptr);
+        EXPECT_EQ(log, nested ? (std::vector<int>{1, 2}) : (std::vector<int>{1}));
+    }
 }
 
 }  // namespace

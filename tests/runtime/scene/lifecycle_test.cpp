@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,43 @@ TEST_F(LifecycleTest, DestroyDisablesThenDestroysAtOnceAndChildrenFollow) {
     journal.clear();
     world.Step(0.01f);
     EXPECT_TRUE(journal.empty());
+}
+
+TEST(LifecycleHierarchyTest, AChildMovingAwayInItsHookHidesNoSiblingFromItsParentsChange) {
+    // The first of three children moves itself under another root when it is disabled (as a
+    // pooled effect returns to its pool); deactivating or destroying their parent still
+    // reaches the other two.
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "deactivated");
+        Journal journal;
+        World world;
+        SceneObject& pool = world.CreateObject("pool");
+        SceneObject& parent = world.CreateObject("parent");
+        std::vector<SceneObject*> children;
+        for (const char* name : {"a", "b", "c"}) {
+            children.push_back(&world.CreateObject(name, &parent.GetTransform()));
+            children.back()->AddComponent<RecordingComponent>(journal, name);
+        }
+        SceneObject& leaving = *children[0];
+        leaving.GetComponent<RecordingComponent>()->onHook = [&](const std::string& hook) {
+            if (hook == "OnDisable") leaving.GetTransform().SetParent(&pool.GetTransform(), false);
+        };
+        if (destroy) {
+            world.Destroy(parent);
+        } else {
+            parent.SetActive(false);
+        }
+        // Destroyed, it is not kept under its new parent, which would then hold it once freed.
+        EXPECT_EQ(leaving.GetTransform().GetParent(), destroy ? nullptr : &pool.GetTransform());
+        EXPECT_EQ(pool.GetTransform().ChildCount(), destroy ? 0u : 1u);
+        for (const SceneObject* sibling : {children[1], children[2]}) {
+            EXPECT_FALSE(sibling->ActiveInHierarchy()) << sibling->GetName();
+            EXPECT_EQ(sibling->IsDestroyed(), destroy) << sibling->GetName();
+        }
+        world.Step(0.01f);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.Update@1"), 0);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.Update@1"), 0);
+    }
 }
 
 TEST_F(LifecycleTest, ComponentDestroyedDuringUpdateMissesItsLaterHooks) {

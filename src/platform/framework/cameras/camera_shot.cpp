@@ -1,5 +1,6 @@
 #include "platform/framework/cameras/camera_shot.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "platform/framework/cameras/shot_camera.h"
@@ -21,6 +22,14 @@ CameraShotSystem& CameraShot::AddSystem(std::unique_ptr<CameraShotSystem> system
     return *m_Systems.back();
 }
 
+// Systems are never removed; one added by a hook first runs at the next hook.
+template <class Call>
+void CameraShot::ForEachSystem(Call call) {
+    const std::size_t count = m_Systems.size();
+    for (std::size_t i = 0; i < count; ++i)
+        call(*m_Systems[i]);
+}
+
 CameraShotSystem* CameraShot::GetSystem(int id) const {
     for (const auto& system : m_Systems) {
         if (system->Id() == id) return system.get();
@@ -31,21 +40,18 @@ CameraShotSystem* CameraShot::GetSystem(int id) const {
 void CameraShot::EnableShot(ShotCamera& camera) {
     m_Camera = &camera;
     OnBeforeEnable(camera);
-    for (const auto& system : m_Systems)
-        system->OnEnable(*this, camera);
+    ForEachSystem([&](CameraShotSystem& system) { system.OnEnable(*this, camera); });
 }
 
 void CameraShot::DisableShot(ShotCamera& camera) {
     OnBeforeDisable(camera);
-    for (const auto& system : m_Systems)
-        system->OnDisable(*this, camera);
+    ForEachSystem([&](CameraShotSystem& system) { system.OnDisable(*this, camera); });
     m_Camera = nullptr;
 }
 
 void CameraShot::UpdateShot() {
     OnBeforeUpdate();
-    for (const auto& system : m_Systems)
-        system->OnUpdate(*this);
+    ForEachSystem([&](CameraShotSystem& system) { system.OnUpdate(*this); });
     OnAfterUpdate();
 }
 
@@ -53,20 +59,17 @@ void CameraShot::Awake() {
     m_Position = GetTransform().Position();
     m_Rotation = GetTransform().Rotation();
     OnBeforeAwake();
-    for (const auto& system : m_Systems)
-        system->OnAwake(*this);
+    ForEachSystem([&](CameraShotSystem& system) { system.OnAwake(*this); });
 }
 
 void CameraShot::Start() {
     OnBeforeStart();
-    for (const auto& system : m_Systems)
-        system->OnStart(*this);
+    ForEachSystem([&](CameraShotSystem& system) { system.OnStart(*this); });
 }
 
 void CameraShot::OnDestroy() {
     OnBeforeDestroy();
-    for (const auto& system : m_Systems)
-        system->OnDestroy(*this);
+    ForEachSystem([&](CameraShotSystem& system) { system.OnDestroy(*this); });
 }
 
 }  // namespace riposte::framework

@@ -44,7 +44,8 @@ public:
     virtual void GetIgnoreTransforms(std::vector<runtime::Transform*>& out) const;
 
     // Registers `system` under its Id(); a second system with the same id, or none, is an
-    // ArgumentError. Systems live as long as the shot. Returns the system.
+    // ArgumentError. Systems live as long as the shot; one added by a hook (a system's too)
+    // first runs at the next hook. Returns the system.
     CameraShotSystem& AddSystem(std::unique_ptr<CameraShotSystem> system);
     // The system registered under `id`, or nullptr.
     CameraShotSystem* GetSystem(int id) const;
@@ -75,6 +76,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Calls `call` on every system there is when it starts, in the order added.
+    template <class Call>
+    void ForEachSystem(Call call);
+
     glm::vec3 m_Position{0.0f};
     glm::quat m_Rotation{1.0f, 0.0f, 0.0f, 0.0f};
     // Set by the camera while it shows this shot; the camera clears it before it goes away.

@@ -11,7 +11,10 @@ ObjectPools::Pool& ObjectPools::PoolOf(const std::shared_ptr<runtime::ObjectTemp
     auto found = std::find_if(m_Pools.begin(), m_Pools.end(),
                               [&](const Pool& pool) { return pool.prefab == prefab; });
     Pool& pool = found != m_Pools.end() ? *found : m_Pools.emplace_back(Pool{prefab, {}});
-    std::erase_if(pool.instances, [](const Instance& instance) { return !instance.object; });
+    // Update's walk keeps every index in place; the next pick after it drops them.
+    if (!m_Returning) {
+        std::erase_if(pool.instances, [](const Instance& instance) { return !instance.object; });
+    }
     return pool;
 }
 
@@ -39,10 +42,11 @@ void ObjectPools::Prewarm(const std::shared_ptr<runtime::ObjectTemplate>& prefab
         Create(pool);
 }
 
-// A free instance, or else the one picked longest ago; nullptr for an empty pool.
+// A free instance, or else the live one picked longest ago; nullptr when none is live.
 ObjectPools::Instance* ObjectPools::Choose(Pool& pool) {
     Instance* oldest = nullptr;
     for (Instance& instance : pool.instances) {
+        if (!instance.object) continue;
         if (!instance.object->ActiveSelf()) return &instance;
         if (oldest == nullptr || instance.pickTime < oldest->pickTime) oldest = &instance;
     }
@@ -59,13 +63,14 @@ runtime::SceneObject* ObjectPools::Pick(const std::shared_ptr<runtime::ObjectTem
         (instance->object->ActiveSelf() && static_cast<int>(pool.instances.size()) < count)) {
         instance = &Create(pool);
     }
-    runtime::SceneObject& object = *instance->object;
-    object.SetActive(false);  // a reused instance starts over
-    object.GetTransform().SetPositionAndRotation(position, rotation);
     const double now = GetWorld().GetTime().GameTime();
     instance->pickTime = now;
     instance->returnTime =
         duration > 0.0f ? now + duration : std::numeric_limits<double>::infinity();
+    // From here on hooks run, which may pick too: the instance's entry is not read again.
+    runtime::SceneObject& object = *instance->object;
+    object.SetActive(false);  // a reused instance starts over
+    object.GetTransform().SetPositionAndRotation(position, rotation);
     object.SetActive(true);
     return &object;
 }
@@ -81,16 +86,23 @@ int ObjectPools::Count(const runtime::ObjectTemplate& prefab) const {
     return 0;
 }
 
+// The hooks of a returned instance may pick (growing a pool or the list of pools), so the walk
+// goes by index over what there was when it began; what a hook picks is not due yet anyway.
 void ObjectPools::Update() {
     const double now = GetWorld().GetTime().GameTime();
-    for (Pool& pool : m_Pools) {
-        for (Instance& instance : pool.instances) {
+    m_Returning = true;
+    const std::size_t poolCount = m_Pools.size();
+    for (std::size_t p = 0; p < poolCount; ++p) {
+        const std::size_t count = m_Pools[p].instances.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Instance& instance = m_Pools[p].instances[i];
             runtime::SceneObject* object = instance.object.Get();
             if (object != nullptr && object->ActiveSelf() && now >= instance.returnTime) {
                 object->SetActive(false);
             }
         }
     }
+    m_Returning = false;
 }
 
 }  // namespace riposte::framework

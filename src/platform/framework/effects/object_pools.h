@@ -51,7 +51,8 @@ private:
         std::vector<Instance> instances;
     };
 
-    // The pool of `prefab`, created empty on first use; its destroyed instances are dropped.
+    // The pool of `prefab`, created empty on first use; its destroyed instances are dropped
+    // (outside Update's walk).
     Pool& PoolOf(const std::shared_ptr<runtime::ObjectTemplate>& prefab);
     Instance& Create(Pool& pool);
     runtime::Transform& Nursery();
@@ -60,6 +61,8 @@ private:
     std::vector<Pool> m_Pools;
     // An inactive child that new instances are built under, so that none of their hooks run.
     runtime::Ref<runtime::SceneObject> m_Nursery;
+    // True while Update returns instances whose lifetime is over (their hooks may pick).
+    bool m_Returning = false;
 };
 
 }  // namespace riposte::framework

@@ -19,7 +19,9 @@ namespace riposte::runtime {
 // listener's `this`), so a listener holds at most one and ends it with Unsubscribe. Listeners are
 // called in the order they subscribed.
 // During a dispatch, an unsubscribed listener is not called any more and a new subscription
-// takes effect from the next dispatch. Dispatching allocates nothing; arguments are passed to
+// takes effect from the next dispatch; a listener may even destroy the event (its owner, say),
+// which ends every dispatch of it in progress (that listener must not touch its own captures
+// afterwards: they went with the event). Dispatching allocates nothing; arguments are passed to
 // each listener as declared, so large ones are best declared as const references
 // (Event<const Hit&>). Single-threaded; pinned (neither copied nor moved).
 template <typename... Args>
@@ -30,9 +32,11 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
-    // Owned subscriptions still held elsewhere end with the event.
+    // Owned subscriptions still held elsewhere end with the event, and so do its dispatches.
     ~Event() {
         if (m_Anchor != nullptr) *m_Anchor = nullptr;
+        for (DispatchScope* scope = m_Dispatch; scope != nullptr; scope = scope->m_Outer)
+            scope->m_EventGone = true;
     }
 
     // Subscribes `callback` for as long as the returned Subscription holds. An empty callback is
@@ -45,8 +49,7 @@ public:
         if (m_Anchor == nullptr)
             m_Anchor = std::make_shared<event_detail::EventLink*>(static_cast<EventLink*>(this));
         const std::uint64_t id = ++m_LastId;
-        (m_DispatchDepth > 0 ? m_Added : m_Entries)
-            .push_back({nullptr, id, std::move(function), true});
+        (IsDispatching() ? m_Added : m_Entries).push_back({nullptr, id, std::move(function), true});
         return Subscription(m_Anchor, id);
     }
 
@@ -59,8 +62,7 @@ public:
         if (IsSubscribed(listener)) return false;
         Callback function(std::forward<F>(callback));
         if (!function) throw ArgumentError("Event::Subscribe: the callback is empty");
-        (m_DispatchDepth > 0 ? m_Added : m_Entries)
-            .push_back({listener, 0, std::move(function), true});
+        (IsDispatching() ? m_Added : m_Entries).push_back({listener, 0, std::move(function), true});
         return true;
     }
 
@@ -76,7 +78,7 @@ public:
         for (Entry& entry : m_Entries)
             entry.m_Active = false;
         m_HasInactive = true;
-        if (m_DispatchDepth == 0) Settle();
+        if (!IsDispatching()) Settle();
     }
 
     bool IsSubscribed(const void* listener) const {
@@ -92,12 +94,14 @@ public:
     // Calls every listener subscribed when the dispatch starts and still subscribed when its
     // turn comes. An exception from a listener ends the dispatch and reaches the caller.
     void Invoke(Args... args) {
-        const DispatchScope scope(*this);
+        DispatchScope scope(*this);
         // Entries are only flagged during a dispatch, never added or erased, so indices hold.
         const std::size_t count = m_Entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             Entry& entry = m_Entries[i];
-            if (entry.m_Active) entry.m_Callback(args...);
+            if (!entry.m_Active) continue;
+            entry.m_Callback(args...);
+            if (scope.m_EventGone) return;
         }
     }
     void operator()(Args... args) { Invoke(args...); }
@@ -128,7 +132,7 @@ private:
         }
         const auto entry = std::find_if(m_Entries.begin(), m_Entries.end(), isMatch);
         if (entry == m_Entries.end()) return false;
-        if (m_DispatchDepth > 0) {
+        if (IsDispatching()) {
             // The callback may be the one running: it is released after the dispatch.
             entry->m_Active = false;
             m_HasInactive = true;
@@ -138,20 +142,28 @@ private:
         return true;
     }
 
-    // Counts nested dispatches and applies the changes made during them when the outermost
-    // one ends, however it ends.
+    // One dispatch in progress, on its caller's stack and linked to the dispatch it is nested
+    // in. The outermost one's end applies the changes made meanwhile, however it ends, unless
+    // the event went first (its destructor marks every scope).
     class DispatchScope {
     public:
-        explicit DispatchScope(Event& event) : m_Event(event) { ++m_Event.m_DispatchDepth; }
+        explicit DispatchScope(Event& event) : m_Event(event), m_Outer(event.m_Dispatch) {
+            m_Event.m_Dispatch = this;
+        }
         ~DispatchScope() {
-            if (--m_Event.m_DispatchDepth == 0) m_Event.Settle();
+            if (m_EventGone) return;
+            m_Event.m_Dispatch = m_Outer;
+            if (m_Outer == nullptr) m_Event.Settle();
         }
         DispatchScope(const DispatchScope&) = delete;
         DispatchScope& operator=(const DispatchScope&) = delete;
 
-    private:
         Event& m_Event;
+        DispatchScope* const m_Outer;
+        bool m_EventGone = false;
     };
+
+    bool IsDispatching() const { return m_Dispatch != nullptr; }
 
     template <typename Entries>
     static auto FindActive(Entries& entries, const void* listener) {
@@ -174,7 +186,7 @@ private:
     std::vector<Entry> m_Added;
     event_detail::EventAnchor m_Anchor;  // made on the first owned subscription
     std::uint64_t m_LastId = 0;
-    int m_DispatchDepth = 0;
+    DispatchScope* m_Dispatch = nullptr;  // the innermost dispatch in progress
     bool m_HasInactive = false;
 };
 

@@ -8,6 +8,20 @@
 #include "platform/runtime/core/prefetch.h"
 
 namespace riposte::runtime {
+namespace {
+
+// Where a walk over `children` goes on once it has visited `visited`, found at `index`: the
+// visit's hooks may have moved that child away (a pooled effect returning to its pool) or
+// elsewhere among its siblings, and the walk must still reach every sibling that stayed.
+std::size_t NextChild(const std::vector<Transform*>& children, std::size_t index,
+                      const Transform* visited) {
+    if (index < children.size() && children[index] == visited) return index + 1;
+    const auto found = std::find(children.begin(), children.end(), visited);
+    if (found == children.end()) return std::min(index, children.size());
+    return static_cast<std::size_t>(found - children.begin()) + 1;
+}
+
+}  // namespace
 
 World::World(std::uint64_t seed) : m_Random(seed) {
     // A routine nobody awaits has no one else to tell about its failure.
@@ -96,7 +110,7 @@ void World::RefreshActivation(SceneObject& object) {
 }
 
 // Parents change state before their children. Hooks may change the hierarchy, so children are
-// walked by index and every step re-checks what it reads.
+// walked by index (see NextChild) and every step re-checks what it reads.
 void World::UpdateActivation(SceneObject& object, bool parentActive) {
     const bool active = parentActive && object.m_ActiveSelf && !object.IsDestroyed();
     if (active == object.m_ActiveInHierarchy) return;
@@ -115,8 +129,10 @@ void World::UpdateActivation(SceneObject& object, bool parentActive) {
         }
     }
     const auto& children = object.GetTransform().Children();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        UpdateActivation(children[i]->GetSceneObject(), object.m_ActiveInHierarchy);
+    for (std::size_t i = 0; i < children.size();) {
+        Transform* child = children[i];
+        UpdateActivation(child->GetSceneObject(), object.m_ActiveInHierarchy);
+        i = NextChild(children, i, child);
     }
 }
 
@@ -130,6 +146,12 @@ void World::MarkDestroyed(SceneObject& object) {
     auto& components = object.m_Components;
     for (std::size_t i = 0; i < components.size(); ++i)
         MarkDestroyed(*components[i]);
+    // A hook that moved the object under a live parent does not keep it there: a destroyed
+    // object is a root or lies under a destroyed one, so it is freed with it or alone.
+    if (const Transform* parent = object.GetTransform().GetParent();
+        parent != nullptr && !parent->GetSceneObject().IsDestroyed()) {
+        object.GetTransform().Detach();
+    }
     object.m_Destroyed = true;
     object.m_ActiveInHierarchy = false;
     for (const auto& component : components)
@@ -137,8 +159,11 @@ void World::MarkDestroyed(SceneObject& object) {
     m_Registry.Remove(object.m_Handle);
     ++m_DestroyedObjectCount;
     const auto& children = object.GetTransform().Children();
-    for (std::size_t i = 0; i < children.size(); ++i)
-        MarkDestroyed(children[i]->GetSceneObject());
+    for (std::size_t i = 0; i < children.size();) {
+        Transform* child = children[i];
+        MarkDestroyed(child->GetSceneObject());
+        i = NextChild(children, i, child);
+    }
 }
 
 void World::Destroy(Component& component) { MarkDestroyed(component); }
