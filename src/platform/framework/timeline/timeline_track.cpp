@@ -48,11 +48,11 @@ void TimelineTrack::ClipEdited() {
 bool TimelineTrack::RemoveClip(std::size_t index) {
     if (!CanRemoveClips() || index >= m_Clips.size()) return false;
     if (m_Clips[index] != nullptr) m_Clips[index]->Detach();
-    if (m_Walk != nullptr) {
+    if (m_Walk.on) {
         // The clip may be the one whose hook is running.
         m_Removed.push_back(std::move(m_Clips[index]));
-        if (index < m_Walk->next) --m_Walk->next;
-        if (index < m_Walk->end) --m_Walk->end;
+        if (index < m_Walk.next) --m_Walk.next;
+        if (index < m_Walk.end) --m_Walk.end;
     }
     m_Clips.erase(m_Clips.begin() + static_cast<std::ptrdiff_t>(index));
     ClipEdited();
@@ -80,15 +80,14 @@ void TimelineTrack::WalkClips(Visit visit) {
     struct End {
         TimelineTrack& track;
         ~End() {
-            track.m_Walk = nullptr;
+            track.m_Walk.on = false;
             track.m_Removed.clear();
         }
     };
-    Walk walk{0, m_Clips.size()};
-    m_Walk = &walk;
+    m_Walk = {0, m_Clips.size(), true};
     const End end{*this};
-    while (walk.next < walk.end) {
-        TimelineClip* clip = m_Clips[walk.next++].get();
+    while (m_Walk.next < m_Walk.end) {
+        TimelineClip* clip = m_Clips[m_Walk.next++].get();
         if (clip != nullptr) visit(*clip);
     }
 }

@@ -76,11 +76,13 @@ private:
     friend class TimelineClip;
     friend class TimelineSequence;
 
-    // Where a walk over the clips that calls their hooks stands: the index of the next clip and
-    // the end, the count when the walk began. Removing a clip before either moves it back one.
+    // Where a walk over the clips that calls their hooks stands, while one is on: the index of
+    // the next clip and the end, the count when the walk began. Removing a clip before either
+    // moves it back one.
     struct Walk {
-        std::size_t next;
-        std::size_t end;
+        std::size_t next = 0;
+        std::size_t end = 0;
+        bool on = false;
     };
 
     // Run side, called by the sequence only, so that no walk of a track's clips starts inside
@@ -108,7 +110,7 @@ private:
 
     std::vector<std::unique_ptr<TimelineClip>> m_Clips;
     // The walk in progress, if any, and the clips removed during it.
-    Walk* m_Walk = nullptr;
+    Walk m_Walk;
     std::vector<std::unique_ptr<TimelineClip>> m_Removed;
     // The sequence holding the track, told of its edits; none outside a sequence.
     TimelineSequence* m_Sequence = nullptr;
