@@ -191,8 +191,8 @@ int RunSimulate(std::span<const std::string_view> args, std::ostream& out, std::
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     err << "simulate: " << count << " of " << total << " matches (from match " << first << ") on "
-        << options.threads << (options.threads == 1 ? " thread in " : " threads in ") << seconds << " s ("
-        << static_cast<double>(count) / std::max(seconds, 1e-9) << " matches/s); wins:";
+        << options.threads << (options.threads == 1 ? " thread in " : " threads in ") << seconds
+        << " s (" << static_cast<double>(count) / std::max(seconds, 1e-9) << " matches/s); wins:";
     for (std::size_t i = 0; i < names.size(); ++i)
         err << ' ' << names[i] << ' ' << wins[i] << ',';
     err << " draws " << wins.back() << '\n';

@@ -168,8 +168,9 @@ TEST_F(FileSystemTest, WithoutHardLinksTheBackupIsACopy) {
     std::filesystem::path backup = m_File;
     backup += FileSystem::BACKUP_SUFFIX;
     ASSERT_TRUE(m_Files.WriteText(m_File, "one", true));
-    for (const std::errc refusal : {std::errc::operation_not_permitted,
-                                    std::errc::operation_not_supported, std::errc::too_many_links}) {
+    for (const std::errc refusal :
+         {std::errc::operation_not_permitted, std::errc::operation_not_supported,
+          std::errc::too_many_links}) {
         m_Files.SetFaultHook([refusal](FileWriteStep at) {
             return at == FileWriteStep::LinkBackup ? std::make_error_code(refusal)
                                                    : std::error_code();
@@ -185,8 +186,8 @@ TEST_F(FileSystemTest, WithoutHardLinksTheBackupIsACopy) {
     for (const auto& entry : std::filesystem::directory_iterator(m_File.parent_path()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{m_File.filename().string(),
-                                               backup.filename().string()}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{m_File.filename().string(), backup.filename().string()}));
 }
 
 }  // namespace
