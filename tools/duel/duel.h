@@ -111,6 +111,8 @@ public:
 
     runtime::World& GetWorld() { return m_World; }
     const melee::CombatLog& Log() const { return m_Log; }
+    // The log for a reader that empties it as it goes (a long run replaying the script).
+    melee::CombatLog& Log() { return m_Log; }
     const std::vector<FrameSample>& Samples() const { return m_Samples; }
     const std::vector<AppliedStep>& AppliedSteps() const { return m_Applied; }
     // Fighter names in scenario order, as samples index them.
