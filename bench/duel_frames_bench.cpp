@@ -13,8 +13,8 @@
 // printing it would. The timed frames are whole rounds. Reported: CPU per step (the benchmark's
 // time), heap allocations and exceptions thrown per step counted over every timed step, the heap
 // allocations of the untimed first round after the build ("first_round_allocs": what the first
-// use of each skill, reaction and effect costs in a fresh World), and
-// what the timed frames did, from the combat log: rounds, strikes by outcome, charge releases,
+// use of each skill, reaction and effect still costs in a fresh World), and what the timed
+// frames did, from the combat log: rounds, strikes by outcome, charge releases,
 // guard raises and lowerings, reactions started, and "defence_frames", the timed frames that
 // blocked, parried, broke a guard or released a charge; "gestures" counts the times a fighter's
 // gestures began from none. The benchmark reports an error unless the timed rounds replay the
@@ -131,7 +131,8 @@ struct Fight {
     std::int64_t rounds = 0;  // rounds begun
     Tally tally;
     Tally firstRound;  // what the first round recorded
-    std::int64_t firstRoundAllocations = 0;  // heap allocations of the first round's frames
+    // The heap allocations of the first round's frames.
+    std::int64_t firstRoundAllocations = 0;
 
     explicit Fight(const std::string& scenario) {
         const std::filesystem::path path =

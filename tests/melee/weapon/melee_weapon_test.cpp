@@ -11,10 +11,10 @@
 
 #include "../unit_speed.h"
 #include "melee/combos/combos.h"
-#include "melee/sequence/cancel_melee_sequence.h"
-#include "melee/skill/skill.h"
 #include "melee/melee_types.h"
 #include "melee/munition/melee_munition.h"
+#include "melee/sequence/cancel_melee_sequence.h"
+#include "melee/skill/skill.h"
 #include "platform/framework/framework_types.h"
 #include "platform/framework/pools/runner_pools.h"
 #include "platform/framework/scripting/script_instruction.h"
@@ -262,7 +262,11 @@ protected:
     }
     // The pools of this World (one object per runner template).
     std::size_t Pools() {
-        return framework::RunnerPools::Of(m_World).GetSceneObject().GetTransform().Children().size();
+        return framework::RunnerPools::Of(m_World)
+            .GetSceneObject()
+            .GetTransform()
+            .Children()
+            .size();
     }
     void StartSlash() {
         m_Slash->Run(m_Character, 1.0f, test::UNIT_SPEED, std::make_shared<CancelMeleeSequence>(),
