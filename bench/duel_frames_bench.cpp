@@ -11,8 +11,10 @@
 // A few rounds are played first, then each iteration is one frame: the script's inputs now due
 // (or the reset at a round's end), World::Step, and the log read and emptied as a command
 // printing it would. The timed frames are whole rounds. Reported: CPU per step (the benchmark's
-// time), heap allocations and exceptions thrown per step counted over every timed step, and
-// what the timed frames did, from the combat log: rounds, strikes by outcome, charge releases,
+// time), heap allocations and exceptions thrown per step counted over every timed step, the heap
+// allocations of the untimed first round after the build ("first_round_allocs": what the first
+// use of each skill, reaction and effect still costs in a fresh World), and what the timed
+// frames did, from the combat log: rounds, strikes by outcome, charge releases,
 // guard raises and lowerings, reactions started, and "defence_frames", the timed frames that
 // blocked, parried, broke a guard or released a charge; "gestures" counts the times a fighter's
 // gestures began from none. The benchmark reports an error unless the timed rounds replay the
@@ -129,6 +131,8 @@ struct Fight {
     std::int64_t rounds = 0;  // rounds begun
     Tally tally;
     Tally firstRound;  // what the first round recorded
+    // The heap allocations of the first round's frames.
+    std::int64_t firstRoundAllocations = 0;
 
     explicit Fight(const std::string& scenario) {
         const std::filesystem::path path =
@@ -147,8 +151,10 @@ struct Fight {
         frameSeconds = 1.0f / duel->Rate();
         AddFighters(file.scenario);
         AddCues(file.scenario);
+        const std::int64_t allocated = bench::AllocationCount();
         for (std::int64_t i = 0; i < roundFrames; ++i)
             Step();
+        firstRoundAllocations = bench::AllocationCount() - allocated;
         firstRound = tally;
         for (std::int64_t i = roundFrames; i < WARM_UP_ROUNDS * roundFrames; ++i)
             Step();
@@ -289,6 +295,7 @@ void DuelFrames(benchmark::State& state, const std::string& scenario) {
     };
     state.counters["allocs/step"] = perStep(allocations);
     state.counters["throws/step"] = perStep(exceptions);
+    state.counters["first_round_allocs"] = static_cast<double>(fight.firstRoundAllocations);
     state.counters["rounds"] = static_cast<double>(rounds);
     state.counters["hits"] = strikes(StrikeOutcome::Hit);
     state.counters["blocks"] = strikes(StrikeOutcome::Block);

@@ -144,6 +144,19 @@ protected:
         m_Attacker.GetCombat().SetPrimaryTarget(&m_DefenderObject);
     }
 
+    // Gives the root item a new "Slash" that `author` edits, and equips the weapon again: a
+    // skill's runners copy its sequence when its pool is made, on the equip of its weapon, so
+    // instruction clips must be in place by then (the constructor's equip made the first
+    // Slash's pool).
+    template <class Author>
+    void ReauthorSlash(const Author& author) {
+        (void)m_Attacker.GetCombat().Unequip(*m_Weapon);
+        m_Slash = MakeSkill("Slash");
+        author(*m_Slash);
+        m_Weapon->Combos().CombosEmbed().Get(m_RootId)->SetSkill(m_Slash);
+        (void)m_Attacker.GetCombat().Equip(m_Weapon);
+    }
+
     // A tap item of key A playing `skill`.
     static ComboItem TapItem(std::shared_ptr<Skill> skill) {
         ComboItem item;

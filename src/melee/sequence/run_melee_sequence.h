@@ -61,6 +61,10 @@ public:
                         std::shared_ptr<const framework::Cancellable> token,
                         framework::ScriptArgs args);
 
+    // Makes in `world` what the first Run would before it picks a runner: the template when
+    // missing and the sequence's pool with PREWARM_COUNTER idle runners when it has none.
+    void Prewarm(runtime::World& world) { TRun::Prewarm(world, PREWARM_COUNTER); }
+
     // Written as {"m_Sequence": {"m_Tracks": [...]}}.
     void Fields(runtime::FieldVisitor& visitor) { visitor.Visit("m_Sequence", m_Sequence); }
 

@@ -23,6 +23,7 @@
 #include "platform/framework/values/value_getter.h"
 #include "platform/runtime/animation/animation_clip.h"
 #include "platform/runtime/assets/asset.h"
+#include "platform/runtime/fwd.h"
 #include "platform/runtime/math/color.h"
 #include "platform/runtime/serialization/field_visitor.h"
 #include "platform/runtime/ui/sprite.h"
@@ -113,6 +114,9 @@ public:
     // run makes the sequence's runner template, which the skill keeps.
     void Run(framework::CharacterHost& character, float duration, const AttackSpeed& speed,
              std::shared_ptr<CancelMeleeSequence> cancel, const framework::ScriptArgs& args);
+    // Makes the runner pool of the melee sequence in `world` now, as the first Run there would
+    // (RunMeleeSequence::Prewarm), so that the first Run makes no runner.
+    void PrewarmRuns(runtime::World& world) { m_MeleeSequence.Prewarm(world); }
     // Ends a run: the finish instructions (not awaited), the animation stopped with the
     // transition-out, and `cancel` set, which ends the sequence run before its next frame.
     void Stop(framework::CharacterHost& character, CancelMeleeSequence& cancel,

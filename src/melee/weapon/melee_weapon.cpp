@@ -5,8 +5,10 @@
 #include <memory>
 #include <utility>
 
+#include "melee/combos/combo_item.h"
 #include "melee/combos/combo_tree_checks.h"
 #include "melee/munition/melee_munition.h"
+#include "melee/skill/skill.h"
 #include "platform/framework/characters/character_host.h"
 #include "platform/framework/values/constant_getters.h"
 
@@ -26,10 +28,19 @@ std::unique_ptr<framework::Munition> MeleeWeapon::CreateMunition() const {
     return std::make_unique<MeleeMunition>();
 }
 
+void MeleeWeapon::PrewarmSkills(runtime::World& world) const {
+    const ComboTree* tree = Combo();
+    if (tree == nullptr) return;
+    tree->ForEachValue([&world](const ComboItem& item) {
+        if (item.Skill() != nullptr) item.Skill()->PrewarmRuns(world);
+    });
+}
+
 // Neither run is a coroutine of its own: the pose is set at once and the base run's task is the
 // run, so it completes, fails or is cancelled exactly as the instructions do.
 runtime::Task<> MeleeWeapon::RunOnEquip(framework::CharacterHost& character,
                                         framework::ScriptArgs args) {
+    PrewarmSkills(character.GetWorld());
     if (m_State.IsValid()) {
         const framework::StateConfig config(0.0f, 1.0f, 1.0f, TRANSITION, 0.0f);
         character.GetStateLayers().SetState(m_State, GetLayer(args), framework::BlendMode::Blend,

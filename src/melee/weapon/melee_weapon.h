@@ -8,6 +8,7 @@
 #include "platform/framework/animation/state_data.h"
 #include "platform/framework/combat/weapon.h"
 #include "platform/framework/values/value_getter.h"
+#include "platform/runtime/fwd.h"
 #include "platform/runtime/serialization/field_visitor.h"
 
 namespace riposte::melee {
@@ -29,9 +30,10 @@ public:
     std::shared_ptr<const framework::IShield> GetShield() const override { return m_Shield; }
     // A new MeleeMunition each time.
     std::unique_ptr<framework::Munition> CreateMunition() const override;
-    // The equip run: the pose starts on the layer read now (when the pose has something to
-    // play), then the on-equip instructions run; the task completes with them and ends with
-    // their error. The unequip run stops the layer read now and runs the on-unequip
+    // The equip run: the runner pools of the skills of the combo tree are made in the
+    // character's World (PrewarmSkills), the pose starts on the layer read now (when the pose
+    // has something to play), then the on-equip instructions run; the task completes with them
+    // and ends with their error. The unequip run stops the layer read now and runs the on-unequip
     // instructions the same way.
     runtime::Task<> RunOnEquip(framework::CharacterHost& character,
                                framework::ScriptArgs args) override;
@@ -40,6 +42,10 @@ public:
 
     // The weapon's combo tree, as its selector chooses it; nullptr when it has none.
     const ComboTree* Combo() const { return m_Combos.Get(); }
+    // Makes in `world` the runner pools that the first run of each skill of the combo tree's
+    // items would make (Skill::PrewarmRuns), so that a first attack allocates no runners
+    // mid-fight. Pools already made are left as they are.
+    void PrewarmSkills(runtime::World& world) const;
     // The pose held while equipped and the number of the state layer that plays it.
     const framework::StateData& State() const { return m_State; }
     int GetLayer(const framework::ScriptArgs& args) const;

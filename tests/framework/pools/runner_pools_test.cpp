@@ -71,6 +71,37 @@ TEST_F(RunnerPoolsTest, FirstPickMakesTheTemplateOnceAndPrewarmsThePool) {
     EXPECT_EQ(m_Run.Template(), firstTemplate);
 }
 
+TEST_F(RunnerPoolsTest, PrewarmFillsThePoolAsTheFirstPickWouldAndLeavesAMadePoolAlone) {
+    m_Run.Prewarm(m_World, PREWARM);
+    const auto madeTemplate = m_Run.Template();
+    ASSERT_NE(madeTemplate, nullptr);
+    EXPECT_EQ(Pools().RunnerCount(Template()), 3u);
+    EXPECT_EQ(Pools().IdleCount(Template()), 3u);
+    const auto& pool = Pools().GetSceneObject().GetTransform().Children();
+    ASSERT_EQ(pool.size(), 1u);
+    EXPECT_EQ(pool.front()->GetSceneObject().GetName(), "Payload Runner");
+
+    // The first pick makes nothing and takes the earliest-made runner, as it would have.
+    TRunner<Payload>* runner = Pick("Slash");
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(m_Run.Template(), madeTemplate);
+    EXPECT_EQ(Pools().RunnerCount(Template()), 3u);
+    EXPECT_EQ(Pools().IdleCount(Template()), 2u);
+    EXPECT_EQ(pool.front()->Children().front(), &runner->GetTransform());
+
+    m_Run.Prewarm(m_World, PREWARM);
+    EXPECT_EQ(Pools().RunnerCount(Template()), 3u);
+    EXPECT_EQ(Pools().IdleCount(Template()), 2u);
+    EXPECT_EQ(Pools().GetSceneObject().GetTransform().Children().size(), 1u);
+
+    // Without a template, or with one that makes no Runner, nothing is left behind.
+    const auto plain =
+        std::make_shared<const runtime::ObjectTemplate>("Plain", [](runtime::SceneObject&) {});
+    Pools().Prewarm(plain, PREWARM);
+    Pools().Prewarm(nullptr, PREWARM);
+    EXPECT_EQ(Pools().RunnerCount(*plain), 0u);
+}
+
 TEST_F(RunnerPoolsTest, BusyRunnersAreNotPickedAndThePoolGrowsWhenAllAre) {
     std::set<TRunner<Payload>*> picked;
     for (int i = 0; i < 4; ++i)

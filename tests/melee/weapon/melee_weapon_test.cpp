@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../unit_speed.h"
 #include "melee/combos/combos.h"
 #include "melee/melee_types.h"
 #include "melee/munition/melee_munition.h"
+#include "melee/sequence/cancel_melee_sequence.h"
+#include "melee/skill/skill.h"
 #include "platform/framework/framework_types.h"
+#include "platform/framework/pools/runner_pools.h"
 #include "platform/framework/scripting/script_instruction.h"
 #include "platform/runtime/animation/animation_clip.h"
 #include "platform/runtime/serialization/json_writer.h"
@@ -215,6 +220,124 @@ TEST_F(MeleeWeaponEquipTest, AnErrorInTheEquipInstructionsEndsTheRunWithIt) {
     ASSERT_TRUE(equip.IsFaulted());
     EXPECT_THROW(std::rethrow_exception(equip.Error()), std::runtime_error);
     EXPECT_TRUE(m_Journal.Labels().empty());
+}
+
+// A weapon whose embedded tree starts two skills (and holds an item without one), in a World
+// that can copy their sequences.
+class MeleeWeaponPrewarmTest : public MeleeWeaponEquipTest {
+protected:
+    static constexpr auto PREWARM = static_cast<std::size_t>(RunMeleeSequence::PREWARM_COUNTER);
+
+    MeleeWeaponPrewarmTest() {
+        Register(m_World);
+        m_Weapon->Combos().SetCombosFrom(ComboSelector::CombosFrom::Embedded);
+        ComboTree& tree = m_Weapon->Combos().CombosEmbed();
+        const int root = tree.AddRoot(Item(m_Slash));
+        tree.AddChild(root, Item(m_Finisher));
+        tree.AddRoot(ComboItem());
+    }
+
+    static void Register(runtime::World& world) {
+        framework::RegisterFrameworkTypes(world.Types());
+        RegisterMeleeTypes(world.Types());
+    }
+    // A skill playing a one-second clip, so that a run lasts past its start.
+    static std::shared_ptr<Skill> MakeSkill(const std::string& name) {
+        auto skill = std::make_shared<Skill>();
+        skill->SetName(name);
+        skill->SetAnimation(std::make_shared<runtime::AnimationClip>(name, 1.0f));
+        return skill;
+    }
+    static ComboItem Item(std::shared_ptr<Skill> skill) {
+        ComboItem item;
+        item.SetSkill(std::move(skill));
+        return item;
+    }
+    // The runners of `skill`'s pool in `world`, all of them or the idle ones; 0 without a pool.
+    static std::size_t Runners(runtime::World& world, const Skill& skill, bool idleOnly = false) {
+        const auto& made = skill.MeleeSequence().Template();
+        if (made == nullptr) return 0;
+        framework::RunnerPools& pools = framework::RunnerPools::Of(world);
+        return idleOnly ? pools.IdleCount(*made) : pools.RunnerCount(*made);
+    }
+    // The pools of this World (one object per runner template).
+    std::size_t Pools() {
+        return framework::RunnerPools::Of(m_World)
+            .GetSceneObject()
+            .GetTransform()
+            .Children()
+            .size();
+    }
+    void StartSlash() {
+        m_Slash->Run(m_Character, 1.0f, test::UNIT_SPEED, std::make_shared<CancelMeleeSequence>(),
+                     framework::ScriptArgs(&m_Object, nullptr));
+    }
+
+    std::shared_ptr<Skill> m_Slash = MakeSkill("Slash");
+    std::shared_ptr<Skill> m_Finisher = MakeSkill("Finisher");
+};
+
+TEST_F(MeleeWeaponPrewarmTest, EquippingFillsThePoolsOfTheTreesSkillsSoTheirFirstStartMakesNone) {
+    EXPECT_EQ(m_Slash->MeleeSequence().Template(), nullptr);
+    (void)Combat().Equip(m_Weapon);
+    for (const auto& skill : {m_Slash, m_Finisher}) {
+        SCOPED_TRACE(skill->Name());
+        ASSERT_NE(skill->MeleeSequence().Template(), nullptr);
+        EXPECT_EQ(Runners(m_World, *skill), PREWARM);
+        EXPECT_EQ(Runners(m_World, *skill, true), PREWARM);
+    }
+    EXPECT_EQ(Pools(), 2u);
+
+    const auto made = m_Slash->MeleeSequence().Template();
+    StartSlash();
+    EXPECT_EQ(m_Slash->MeleeSequence().Template(), made);
+    EXPECT_EQ(Runners(m_World, *m_Slash), PREWARM);
+    EXPECT_EQ(Runners(m_World, *m_Slash, true), PREWARM - 1);  // the start took a made one
+}
+
+TEST_F(MeleeWeaponPrewarmTest, EquippingAgainLeavesMadePoolsAsTheyAre) {
+    (void)Combat().Equip(m_Weapon);
+    StartSlash();
+    auto fromAsset = std::make_shared<MeleeWeapon>();
+    fromAsset->SetId("from-asset");
+    auto combos = std::make_shared<Combos>();
+    combos->Get().AddRoot(Item(m_Slash));
+    fromAsset->Combos().SetCombosAsset(combos);
+    framework::Combat& rival =
+        m_World.CreateObject("rival").AddComponent<framework::CharacterHost>().GetCombat();
+
+    const struct {
+        const char* name;
+        std::function<void()> equip;
+    } cases[] = {
+        {"the same weapon again", [&] { (void)Combat().Equip(m_Weapon); }},
+        {"after unequipping it",
+         [&] {
+             (void)Combat().Unequip(*m_Weapon);
+             (void)Combat().Equip(m_Weapon);
+         }},
+        {"another weapon with the skill from its asset", [&] { (void)Combat().Equip(fromAsset); }},
+        {"another character with the same weapon", [&] { (void)rival.Equip(m_Weapon); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.equip();
+        EXPECT_EQ(Runners(m_World, *m_Slash), PREWARM);
+        EXPECT_EQ(Runners(m_World, *m_Slash, true), PREWARM - 1);  // the started one still runs
+        EXPECT_EQ(Runners(m_World, *m_Finisher), PREWARM);
+        EXPECT_EQ(Pools(), 2u);
+    }
+}
+
+TEST_F(MeleeWeaponPrewarmTest, EachWorldGetsItsOwnPools) {
+    (void)Combat().Equip(m_Weapon);
+    runtime::World other;
+    Register(other);
+    (void)other.CreateObject("other").AddComponent<framework::CharacterHost>().GetCombat().Equip(
+        m_Weapon);
+    EXPECT_EQ(Runners(other, *m_Slash), PREWARM);
+    EXPECT_EQ(Runners(m_World, *m_Slash), PREWARM);
+    EXPECT_NE(&framework::RunnerPools::Of(other), &framework::RunnerPools::Of(m_World));
 }
 
 }  // namespace

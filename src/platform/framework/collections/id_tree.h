@@ -72,6 +72,13 @@ public:
 
     // The number of nodes.
     std::size_t Count() const { return m_Nodes.size(); }
+    // Calls `visit(value)` for the value of every node, in the order the nodes were added or
+    // read (reached from a root or not).
+    template <class F>
+    void ForEachValue(F&& visit) const {
+        for (const Node& node : m_Nodes)
+            visit(node.m_Value);
+    }
 
     // Written as {"m_Nodes": [{"m_Id", "m_Parent", "m_Children", "m_Value"}, ...], "m_Roots":
     // [...]}.

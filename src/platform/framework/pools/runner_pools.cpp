@@ -110,6 +110,11 @@ Runner* RunnerPools::Pick(const std::shared_ptr<const runtime::ObjectTemplate>& 
     return picked;
 }
 
+void RunnerPools::Prewarm(const std::shared_ptr<const runtime::ObjectTemplate>& runnerTemplate,
+                          int prewarm) {
+    if (runnerTemplate != nullptr) Container(PoolOf(runnerTemplate), prewarm);
+}
+
 const runtime::SceneObject* RunnerPools::FindContainer(
     const runtime::ObjectTemplate& runnerTemplate) const {
     for (const Pool& pool : m_Pools) {

@@ -38,6 +38,10 @@ public:
     // objects without a Runner (those are destroyed) or is null.
     Runner* Pick(const std::shared_ptr<const runtime::ObjectTemplate>& runnerTemplate, int prewarm,
                  const RunnerConfig& config);
+    // Fills the pool of `runnerTemplate` as its first Pick would (`prewarm` idle runners, at
+    // least one), without picking one, so that the first Pick makes nothing. A pool already
+    // made is left as it is; a null template does nothing.
+    void Prewarm(const std::shared_ptr<const runtime::ObjectTemplate>& runnerTemplate, int prewarm);
 
     // How many runners the pool of `runnerTemplate` holds, and how many of them are idle; 0 for
     // a template never picked.

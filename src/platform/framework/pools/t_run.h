@@ -39,8 +39,12 @@ public:
     // first if needed. Null when the value cannot be copied (logged as an error) or no runner
     // is made.
     R* PickRunner(runtime::World& world, int prewarm, const RunnerConfig& config) {
-        if (m_Template == nullptr) m_Template = MakeTemplate(world);
-        return dynamic_cast<R*>(RunnerPools::Of(world).Pick(m_Template, prewarm, config));
+        return dynamic_cast<R*>(RunnerPools::Of(world).Pick(TemplateFor(world), prewarm, config));
+    }
+    // Makes what the first PickRunner in `world` would (the template when missing, then the
+    // pool with `prewarm` runners when it has none) without picking a runner.
+    void Prewarm(runtime::World& world, int prewarm) {
+        RunnerPools::Of(world).Prewarm(TemplateFor(world), prewarm);
     }
 
 protected:
@@ -51,6 +55,12 @@ protected:
     TRun& operator=(const TRun&) = delete;
 
 private:
+    // The cached template, made first when missing (still null when the value cannot be copied).
+    const std::shared_ptr<const runtime::ObjectTemplate>& TemplateFor(runtime::World& world) {
+        if (m_Template == nullptr) m_Template = MakeTemplate(world);
+        return m_Template;
+    }
+
     // A copy of `source` for `world`, or null after logging why it could not be made.
     static std::unique_ptr<T> Copy(const T& source, runtime::World& world,
                                    const std::string& name) {

@@ -200,10 +200,12 @@ TEST_F(AttackSkillTest, AComboChainFinishesTheFirstRunBeforeAFreshOneStarts) {
 TEST_F(AttackSkillTest, InstructionClipsFireAtTheirDilatedTimes) {
     // Strike twice as fast: the run lasts 0.85 s and a clip at 0.5 of the animation fires 0.4 s
     // after the start, the first frame at or after it being 26/64 s.
-    m_Slash->SetSpeeds(framework::GetNumberConstant::Create(1.0),
-                       framework::GetNumberConstant::Create(2.0),
-                       framework::GetNumberConstant::Create(1.0));
-    AddRecordingClip(*m_Slash, 0.5f, "swing");
+    ReauthorSlash([](Skill& slash) {
+        slash.SetSpeeds(framework::GetNumberConstant::Create(1.0),
+                        framework::GetNumberConstant::Create(2.0),
+                        framework::GetNumberConstant::Create(1.0));
+        AddRecordingClip(slash, 0.5f, "swing");
+    });
     const double start = StartSlash();
     Step(25);
     EXPECT_TRUE(m_AttackerJournal.Entries().empty());
@@ -213,8 +215,10 @@ TEST_F(AttackSkillTest, InstructionClipsFireAtTheirDilatedTimes) {
 }
 
 TEST_F(AttackSkillTest, ACancelledRunFiresNoLaterClips) {
-    AddRecordingClip(*m_Slash, 0.1f, "early");
-    AddRecordingClip(*m_Slash, 0.5f, "late");
+    ReauthorSlash([](Skill& slash) {
+        AddRecordingClip(slash, 0.1f, "early");
+        AddRecordingClip(slash, 0.5f, "late");
+    });
     StartSlash();
     Step(FIRST_STRIKE);
     m_AttackerStance.ForceCancel();
@@ -224,7 +228,7 @@ TEST_F(AttackSkillTest, ACancelledRunFiresNoLaterClips) {
 }
 
 TEST_F(AttackSkillTest, TwoCharactersPlayOneSkillThroughTwoRunners) {
-    AddRecordingClip(*m_Slash, 0.5f, "swing");
+    ReauthorSlash([](Skill& slash) { AddRecordingClip(slash, 0.5f, "swing"); });
     (void)m_Defender.GetCombat().Equip(m_Weapon);
     m_DefenderStance.InputExecute(MeleeKey::A);
     StartSlash();
