@@ -358,7 +358,9 @@ TEST_P(TouchSourceActions, AreMadeOnStartupAndGoWithDispose) {
     EXPECT_TRUE(action->IsEnabled());
     const std::string category(test.m_Info.m_Category);
     EXPECT_TRUE(category.starts_with("Touchrig/"));
-    EXPECT_TRUE(category.ends_with("/" + std::string(test.m_Info.m_Title)));
+    std::string titled = "/";
+    titled += test.m_Info.m_Title;
+    EXPECT_TRUE(category.ends_with(titled));
     source->OnDispose(m_World);
     EXPECT_EQ(source->CurrentInputAction(), nullptr);
 }

@@ -15,7 +15,7 @@ using Journal = std::vector<std::string>;
 
 struct Guard {
     Journal* journal;
-    ~Guard() { journal->push_back("locals destroyed"); }
+    ~Guard() { journal->emplace_back("locals destroyed"); }
 };
 
 Task<> WaitThenRecord(World& world, Journal& journal, double seconds, TimeMode mode) {

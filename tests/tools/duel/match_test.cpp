@@ -14,11 +14,13 @@ namespace {
 // Two fighters; B's script lists a late step before an early one.
 Scenario TwoFighters() {
     Scenario scenario;
-    scenario.characters.resize(2);
-    scenario.characters[0].name = "A";
-    scenario.characters[1].name = "B";
-    scenario.characters[1].position = {1.0f, 0.0f, 2.0f};
-    scenario.characters[1].facing = 180.0f;
+    ScenarioCharacter a;
+    a.name = "A";
+    ScenarioCharacter b;
+    b.name = "B";
+    b.position = {1.0f, 0.0f, 2.0f};
+    b.facing = 180.0f;
+    scenario.characters = {a, b};
     const auto step = [](float time, const char* character) {
         ScriptStep out;
         out.time = time;
