@@ -80,6 +80,9 @@ protected:
 private:
     void ApplyRootMotion(const RootMotion& motion);
 
+    // Read every frame (the clock and flags, the root motion's driver, the gesture and state
+    // layers, then the combat part, whose per-frame fields come first), in the lines after the
+    // component's.
     runtime::TimeMode m_TimeMode = runtime::TimeMode::Game;
     float m_PivotHeight = 0.0f;
     bool m_IsDead = false;
@@ -89,8 +92,9 @@ private:
     MotionDriver m_Motion;
     Gestures m_Gestures;
     StateLayers m_StateLayers;
-    PlayerUnit m_Player;
     Combat m_Combat;
+    // Read on input and dodges.
+    PlayerUnit m_Player;
     Dash m_Dash;
 };
 

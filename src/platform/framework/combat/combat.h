@@ -122,14 +122,16 @@ private:
         const std::shared_ptr<ReactionAsset>& requested) const;
     CharacterStance& AddStance(std::unique_ptr<CharacterStance> stance);
 
+    // Read by every frame's UpdateStances: the character, the stances and the guard (whose
+    // per-frame fields come first), together so that the frame reads as few lines as possible.
+    // The destructor still ends the stances first.
     CharacterHost& m_Character;
-    // Next to the character, which UpdateStances also reads, so that the frame's update reads
-    // one line of the combat part for both; the destructor still ends the stances first.
     std::vector<std::unique_ptr<CharacterStance>> m_Stances;
+    Guard m_Guard;
+    // Read when the character targets, is struck or equips.
     runtime::Ref<runtime::SceneObject> m_PrimaryTarget;
     runtime::Event<runtime::SceneObject*> m_EventChangeTarget;
     Poise m_Poise;
-    Guard m_Guard;
     runtime::Event<const Weapon&, runtime::SceneObject*> m_EventEquip;
     runtime::Event<const Weapon&, runtime::SceneObject*> m_EventUnequip;
     runtime::Event<const Weapon&> m_EventMunitionChange;

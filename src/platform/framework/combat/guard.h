@@ -75,13 +75,15 @@ public:
     void SetLastBreakTime(double time) { m_LastBreakTime = time; }
 
 private:
+    // Read by every frame's Update, first so that they share a line.
     CharacterHost& m_Character;
     std::shared_ptr<const IShield> m_Shield;
-    bool m_IsRaised = false;
-    double m_RaiseTime = -1.0;
     float m_MaxDefense = 0.0f;
     float m_Defense = 0.0f;
     double m_LastStrikeTime = NO_TIME;
+    // Read when the guard is raised, lowered or struck.
+    bool m_IsRaised = false;
+    double m_RaiseTime = -1.0;
     double m_LastBlockTime = NO_TIME;
     double m_LastParryTime = NO_TIME;
     double m_LastBreakTime = NO_TIME;

@@ -81,6 +81,8 @@ private:
 
     bool m_IsTrigger = false;
     bool m_Static = false;
+    // Set when the shape below is stale; beside the flags, in the line every query reads.
+    bool m_ShapeStale = false;
     glm::vec3 m_Center{0.0f};
 
     // Kept by the PhysicsWorld while the collider is in it.
@@ -88,11 +90,10 @@ private:
     std::size_t m_DynamicSlot = 0;
     // The shape, the pose it was built at and its tree bounds (before any fattening). A
     // dynamic collider whose transform only shifted within its fat box keeps them and is
-    // marked stale: the shape is rebuilt when a query or step reads it.
+    // marked stale (above): the shape is rebuilt when a query or step reads it.
     WorldShape m_Shape;
     ColliderPose m_Pose;
     Aabb m_TreeBounds;
-    bool m_ShapeStale = false;
     // A dynamic collider's box in its tree (the shape's, fattened) and the next dynamic
     // collider on the same transform.
     Aabb m_FatBounds;

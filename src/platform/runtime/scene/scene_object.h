@@ -21,7 +21,7 @@ public:
     static constexpr int LAYER_COUNT = 32;
     static constexpr std::string_view UNTAGGED = "Untagged";
 
-    explicit SceneObject(std::string name) : m_Name(std::move(name)), m_Transform(*this) {}
+    explicit SceneObject(std::string name) : m_Transform(*this), m_Name(std::move(name)) {}
 
     const std::string& GetName() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
@@ -84,12 +84,15 @@ private:
     friend class World;
     void Attach(std::unique_ptr<Component> component);
 
-    std::string m_Name;
-    std::string m_Tag{UNTAGGED};
+    // Read every frame (the layer by queries, the transform by everything that moves or
+    // looks), next to the object's header.
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
     Transform m_Transform;
+    // Read when looked up or built.
+    std::string m_Name;
+    std::string m_Tag{UNTAGGED};
     std::vector<std::unique_ptr<Component>> m_Components;
 };
 

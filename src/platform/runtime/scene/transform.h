@@ -100,10 +100,10 @@ private:
 
     // The cached world values; valid only while `valid` (see the class comment).
     struct WorldValues {
-        glm::mat4 matrix{1.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 lossyScale{1.0f};
         bool valid = false;
+        glm::mat4 matrix{1.0f};
     };
 
     void Detach();
@@ -118,18 +118,21 @@ private:
     // the walk stops there.
     void MarkChanged();
 
+    // Read every frame, in this order so that the parent link, the world rotation and the
+    // valid flag share a line, the matrix and the local values the next.
     SceneObject* m_Owner;
     Transform* m_Parent = nullptr;
-    std::vector<Transform*> m_Children;
+    mutable WorldValues m_World;
     glm::vec3 m_LocalPosition{0.0f};
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};
-    mutable WorldValues m_World;
     // Kept by the PhysicsWorld: the first of the dynamic colliders this object carries (chained
     // through the colliders), and this transform's place in its list of moved transforms (-1
     // when not listed).
     Collider* m_DynamicColliders = nullptr;
     std::int32_t m_MovedSlot = -1;
+    // Read when the hierarchy is walked or changed.
+    std::vector<Transform*> m_Children;
 };
 
 }  // namespace riposte::runtime
